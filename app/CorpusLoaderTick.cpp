@@ -1,0 +1,98 @@
+// The corpus loader: the first tick of the splash window's timer unpacks the
+// text, wraps it to the screen width and shows the main window.
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "app/Form1.h"
+#include "app/Form4.h"
+#include "app/Forms.h"
+#include "app/Module1.h"
+#include "corpus/WrapWidth.h"
+#include "platform/Dialogs.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/EndProgram.h"
+#include "platform/LineReader.h"
+#include "platform/TextFiles.h"
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr double kMinimumSplashSeconds = 2.0;
+
+QString corpusTempFile() { return Module1::appFile(QStringLiteral("~HolyBible")); }
+
+double screenWidthTwips() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return Twips::fromPixels(screen ? screen->geometry().width() : 1024);
+}
+
+int measureWrapWidth(Form1& main) {
+  const double available =
+      screenWidthTwips() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.PictureScroll[1]);
+  const QFontMetricsF metrics(main.LabelWidth->font());
+  const int width = measureWrapWidth(
+      available, [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });
+  main.LabelWidth->setText(QStringLiteral("Label3") + QString(width - 6, u'd'));
+  return width;
+}
+
+// Reads the unpacked text into the display lines; an empty string on
+// success, else the error's description.
+QString readAndWrap(Form1& main) {
+  QFile file(corpusTempFile());
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  LineReader reader(file.readAll());
+  if (loadDisplayText(reader, measureWrapWidth(main), Module1::Text) != LoadOutcome::Loaded)
+    return capacityErrorDescription();
+  main.ListBooks->addItems(Module1::Text.Books);
+  main.ListChapters->addItems(Module1::Text.FirstBookChapters);
+  return {};
+}
+
+QString unpackCorpus() {
+  TextFiles::remove(corpusTempFile());
+  QFile file(corpusTempFile());
+  const QByteArray bytes = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
+  if (bytes.isEmpty()) return QStringLiteral("Resource not found");
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return file.errorString();
+  return {};
+}
+
+}  // namespace
+
+void Form4::Timer1_Timer() {
+  if (Module1::CorpusLoaded || LoaderRunning) return;
+  Timer1->stop();
+  LoaderRunning = true;
+  // The main window loads first, so an unwritable program folder is
+  // reported before anything is written to it.
+  Form1& main = Forms::form1();
+  QString error = unpackCorpus();
+  if (error.isEmpty()) error = readAndWrap(main);
+  if (!error.isEmpty()) {
+    QFile::remove(corpusTempFile());
+    LoaderRunning = false;
+    LoadFailed = true;
+    Module1::CorpusLoaded = true;
+    if (MsgBox(error, MsgButtons::OKCancel) == MsgAnswer::Cancel) endProgram();
+    return;
+  }
+  while (SecondsSinceSplashStart() < kMinimumSplashSeconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  QFile::remove(corpusTempFile());
+  main.ShowWithSavedState();
+  main.Picture1->setPicture(Picture1->picture());
+  main.Picture1->autoSizeToPicture();
+  Module1::CorpusLoaded = true;
+  LoaderRunning = false;
+  close();
+  QCoreApplication::processEvents();
+}

@@ -1,0 +1,266 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <array>
+
+#include "platform/PictureBox.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class MaskShape;
+class EventLabel;
+class ShapeBox;
+class WebView;
+class Form2;
+class Form3;
+
+// The main window: the printed page, its painted chrome, the menu bar of its
+// own, the scroll bar, the book and chapter lists and the side panel. The
+// window's surface is itself persistent, like the boxes drawn on it.
+// Its members are defined across the subsystem folders (one class, many files).
+class Form1 : public PictureBox {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // --- Start-up and shut-down (app/) ---
+  void Form_Load();
+  void Form_Activate();
+  void Form_QueryUnload();
+  void Form_Unload();
+  void Form_Resize();
+  // Shows the window in the state the settings chose and activates it.
+  void ShowWithSavedState();
+  enum class WindowStates { Normal = 0, Minimized = 1, Maximized = 2 };
+  WindowStates WindowState = WindowStates::Maximized;  // as designed, until settings say otherwise
+  WindowStates CurrentWindowState() const;
+
+  // --- Page renderer (reader/) ---
+  int pLineNo = 1;
+  void pGetDataFromFilePerPage();
+  void ComputePageMetrics();
+
+  int LineHeight = 0;
+  int LinesPerPage = 0;
+  float TrackTop = 0;
+  int TrackLength = 0;
+  int PageCount = 0;
+  bool EndOfTextShown = false;
+  int PageTextWidth = 0;
+  int HeadingLookup = 0;
+  void SetChapterCaption(const QString& headingText);
+  QImage Image7;  // the page watermark, painted five times its size
+
+  // --- Book and chapter navigation (reader/) ---
+  void PictureDropBooksList_Click();
+  void PictureDropChapList_Click();
+  void ListBooks_Click();
+  void ListChapters_Click();
+  void ShowJumpHighlight();
+  int FindFromLine = 1;
+
+  // --- Layout and text size (chrome/) ---
+  void LayoutWindow();
+  void TimerResize_Timer();
+  void mSmall_Click();
+  void mMedium_Click();
+  void mLarge_Click();
+  void Label8_Click(int index);
+  void Label8_MouseMove(int index);
+  void PaintMenuBar();
+  void PaintBottomBar();
+  void PaintPageEdge();
+  void PaintSidePicture();
+  void PaintTrack();
+  int PageFontSize = 12;
+  QString TextSize = QStringLiteral("Small");
+  bool FirstActivationDone = false;
+
+  // --- Scroll bar and automatic scrolling (chrome/) ---
+  void PictureScroll_MouseDown(int index, Qt::MouseButton button, QPointF at);
+  void PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF at);
+  void PictureScroll_MouseUp(int index);
+  void CommandScroll_MouseDown(QPointF at);
+  void CommandScroll_MouseUp();
+  void PictureScrollContainer_Resize();
+  void StartAutoScroll();
+  void Timer3_Timer();
+  void mScrollUp_Click();
+  void mScrollDown_Click();
+  void mStopScroll_Click();
+  void TextScrollTimer_Change();
+  void ImageCrollTimer_MouseDown(Qt::MouseButton button);
+  void ImageCrollTimer_MouseUp();
+  void ImageCrollTimer_DblClick();
+  // The top line for a thumb top, and the thumb top for the current top line.
+  int LineForThumbTop(double thumbTop) const;
+  double ThumbTopForLine() const;
+  bool ArrowHeld = false;
+  int ThumbDragY = 0;
+  bool ThumbAtTop = false;
+  int AutoScrollStep = 0;
+  bool AutoScrollPrimed = false;
+
+  // --- Menu bar and panels (chrome/) ---
+  void CloseMenus();
+  void LabelMenu_MouseMove(int index);
+  void ImageMenu_MouseMove(int index);
+  void ImageMenu_Click(int index);
+  void ImageMenuArrow_MouseMove();
+  void OpenTextSizePanel();
+  void JumpToQuillbox();
+  void mAbout_Click();
+  void mNotes_Click();
+  void mOverviewofOrvanne_Click();
+  void ShowMessagesDocument();
+  int OpenMenuIndex = 999;
+
+  // --- Side panel state kept now, used by later commands ---
+  bool BookmarkClicksOff = false;
+
+  // --- Controls ---
+  PictureBox* PictureMenu = nullptr;
+  std::array<EventLabel*, 3> LabelMenu{};
+  PictureBox* PictureButtom = nullptr;
+  QLabel* LabelButtom = nullptr;
+  QLabel* LabelButtom1 = nullptr;
+  PictureBox* PictureTitle = nullptr;
+  QLabel* LabelTitle = nullptr;
+  QLabel* LabelTitle1 = nullptr;
+  PictureBox* PictureMessages = nullptr;
+  QLabel* ImageChapter = nullptr;
+  MaskShape* Shape1 = nullptr;
+  EventLabel* ImageCrollTimer = nullptr;
+  QLineEdit* TextScrollTimer = nullptr;
+  QLabel* ImageCopy = nullptr;
+  QLabel* ImageChaptCopy = nullptr;
+  QLabel* ImagePaste = nullptr;
+
+  PictureBox* PictureFinfBookmark = nullptr;
+  PictureBox* Picture2 = nullptr;
+  PictureBox* Picture3 = nullptr;
+  QLabel* Image4 = nullptr;
+  QLabel* Image5 = nullptr;
+  QPlainTextEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QPushButton* CommandBookmark = nullptr;
+  QPushButton* CommandDelete = nullptr;
+  QPushButton* CommandRename = nullptr;
+  QListWidget* List2 = nullptr;
+  std::array<PictureBox*, 3> PictureList2Move{};  // items 1 and 2
+
+  PictureBox* PictureScrollContainer = nullptr;
+  std::array<PictureBox*, 4> PictureScroll{};  // items 1 to 3
+  PictureBox* CommandScroll = nullptr;
+  PictureBox* PictureDropBooksList = nullptr;
+  PictureBox* PictureDropChapList = nullptr;
+  QListWidget* ListBooks = nullptr;
+  QListWidget* ListChapters = nullptr;
+  WebView* WebBrowser1 = nullptr;
+  std::array<QToolButton*, 2> CommandToolBar{};
+  QPushButton* CommandSetFocus = nullptr;
+  PictureBox* Picture8 = nullptr;
+  PictureBox* Picture1 = nullptr;
+  QLabel* LabelWidth = nullptr;
+
+  // The menu panel, its rows and the Text Size sub-panel.
+  static constexpr int kMenuRows = 7;
+  PictureBox* Picture4 = nullptr;
+  PictureBox* Picture6 = nullptr;
+  ShapeBox* Shape3 = nullptr;
+  std::array<ShapeBox*, kMenuRows> ShapeMenu{};
+  std::array<QLabel*, kMenuRows> Label7{};
+  std::array<QLabel*, kMenuRows> Image2{};
+  std::array<EventLabel*, kMenuRows> ImageMenu{};
+  std::array<ShapeBox*, kMenuRows> LineMenu{};
+  EventLabel* ImageMenuArrow = nullptr;
+  QToolButton* CheckCopyChapter = nullptr;
+  QToolButton* CheckSaveBook = nullptr;
+  QToolButton* CheckSaveChapter = nullptr;
+  QToolButton* CheckSaveBookText = nullptr;
+  QToolButton* CheckSaveChapterText = nullptr;
+  PictureBox* Picture5 = nullptr;
+  PictureBox* Picture7 = nullptr;
+  ShapeBox* Shape4 = nullptr;
+  std::array<EventLabel*, 3> Label8{};
+  std::array<ShapeBox*, 3> ShapeMenu1{};
+  QLabel* Image3 = nullptr;
+
+  QMenu* mScroll = nullptr;
+  QAction* mScrollUp = nullptr;
+  QAction* mScrollDown = nullptr;
+  QAction* mStopScroll = nullptr;
+  QAction* mSmall = nullptr;
+  QAction* mMedium = nullptr;
+  QAction* mLarge = nullptr;
+
+  QTimer* TimerResize = nullptr;
+  QTimer* Timer3 = nullptr;
+
+  QPointer<Form2> DocumentsWindow;
+  QPointer<Form3> NotesWindow;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // Control creation, one group each (app/Form1Controls.cpp).
+  void initControls();
+  void initTitleAndBars();
+  void initPage();
+  void initSidePanel();
+  void initScrollBar();
+  void initLists();
+  void initMenuPanel();
+  void initTextSizePanel();
+  void initMenuItems();
+  void initTimers();
+  void connectEvents();
+  void connectScrollBar();
+  void connectMenus();
+
+  void BuildMenuRows();
+  void FillMenuPanel(int title);
+  void PlaceFileCheckBoxes();
+  void ApplyTextSize(int points, QAction* item);
+  void PlaceTextSizeCheck(int index);
+  void PaintDecoration();
+  void PlaceTitleLabels();
+  void HideSelection();
+  void RepaintScrollPictures();
+  void ToggleList(QListWidget* list, QListWidget* other);
+  void GoToHeading(QListWidget* list, const QString& item);
+  void RefillChapters(const QString& book, int from);
+  void ScrollByLines(int lines);
+  int WheelRemainder = 0;  // wheel turn not yet worth a notch
+  void PageByTrack(bool down);
+  void ArrowStep(int index);
+  void RunFirstAutoScroll();
+  void RestartTicks();
+  void DrawEndOfText(double y);
+  void PrintHeading(const QString& line);
+  void PrintVerseStart(const QString& line);
+  void PrintOtherLine(const QString& line);
+  void PaintWatermark();
+  QImage WatermarkScaled;
+  int DelayBoxValue() const;
+  void ReadBookmarksFile();
+  void ReadSearchHistoryFile();
+  void WriteBookmarksFile();
+  void WriteSearchHistoryFile();
+  bool CreateWorkingFolders();
+};

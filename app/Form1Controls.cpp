@@ -1,0 +1,237 @@
+// Creates the main window's controls at their design places (twips).
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/Form1.h"
+#include "chrome/Artwork.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+#include "platform/MaskShape.h"
+#include "platform/ShapeBox.h"
+#include "platform/Shade.h"
+#include "platform/Twips.h"
+
+namespace {
+
+const QColor kSurface = colorFromBgr(0xEAEAF4);
+const QColor kListBack = colorFromBgr(0xF2F2F9);
+
+PictureBox* makePicture(QWidget* parent, const QColor& back) {
+  auto* box = new PictureBox(parent);
+  box->setBackColor(back);
+  box->Cls();
+  return box;
+}
+
+QFont arial(double points) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(points);
+  return font;
+}
+
+template <typename Label>
+Label* makeLabel(QWidget* parent, const QString& text, double points, const QColor& color) {
+  auto* label = new Label(parent);
+  label->setFont(arial(points));
+  label->setText(text);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, color);
+  label->setPalette(palette);
+  label->adjustSize();
+  return label;
+}
+
+QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
+  return QPixmap::fromImage(Artwork::icon(which, Twips::toPixels(widthTwips), Twips::toPixels(heightTwips)));
+}
+
+QPushButton* makeButton(QWidget* parent, Artwork::Icon icon, const QString& tip) {
+  auto* button = new QPushButton(parent);
+  button->setIcon(iconPixmap(icon, 200, 200));
+  button->setToolTip(tip);
+  button->setFlat(true);
+  return button;
+}
+
+}  // namespace
+
+void Form1::initControls() {
+  setBackColor(kSurface);
+  initTitleAndBars();
+  initPage();
+  initSidePanel();
+  initScrollBar();
+  initLists();
+  initMenuPanel();
+  initTextSizePanel();
+  initMenuItems();
+  initTimers();
+}
+
+void Form1::initTitleAndBars() {
+  PictureMenu = makePicture(this, kSurface);
+  Twips::place(PictureMenu, 0, 0, 12000, 370);
+  const std::array<std::pair<const char*, double>, 3> titles = {{{" File ", 192}, {" View ", 888}, {" Documents", 1752}}};
+  for (int i = 0; i < 3; ++i) {
+    LabelMenu[i] = makeLabel<EventLabel>(PictureMenu, QString::fromLatin1(titles[i].first), 7.8, colorFromBgr(0xC6C6E1));
+    LabelMenu[i]->setFrameShape(QFrame::NoFrame);
+    Twips::setLeft(LabelMenu[i], titles[i].second);
+    Twips::setTop(LabelMenu[i], 84);
+  }
+  PictureButtom = makePicture(this, kSurface);
+  LabelButtom1 = makeLabel<QLabel>(PictureButtom, QString(), 9, colorFromBgr(0xC6C6E1));
+  LabelButtom = makeLabel<QLabel>(PictureButtom, QString(), 9, Qt::black);
+  PictureTitle = makePicture(this, kSurface);
+  Twips::resize(PictureTitle, 6552, 612);
+  PictureTitle->setPicture(Artwork::titleBand(Twips::toPixels(6552), Twips::toPixels(612)));
+  LabelTitle1 = makeLabel<QLabel>(PictureTitle, QString(), 10.8, colorFromBgr(0x414164));
+  LabelTitle = makeLabel<QLabel>(PictureTitle, QString(), 10.8, Qt::white);
+}
+
+void Form1::initPage() {
+  PictureMessages = makePicture(this, kSurface);
+  PictureMessages->DrawWidth = 2;
+  PictureMessages->setFocusPolicy(Qt::StrongFocus);
+  ImageChapter = new QLabel(PictureMessages);
+  ImageChapter->setPixmap(iconPixmap(Artwork::Icon::Chapter, 240, 240));
+  ImageChapter->adjustSize();
+  ImageChapter->hide();
+  Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
+  for (QLabel** floating : {&ImageCopy, &ImageChaptCopy, &ImagePaste}) {
+    *floating = new QLabel(PictureMessages);
+    (*floating)->hide();
+  }
+  ImageCrollTimer = new EventLabel(PictureMessages);
+  ImageCrollTimer->setPixmap(iconPixmap(Artwork::Icon::Badge, 228, 264));
+  Twips::resize(ImageCrollTimer, 228, 264);
+  ImageCrollTimer->setCursor(Qt::PointingHandCursor);
+  ImageCrollTimer->setToolTip(
+      QStringLiteral("Right Click for Menu - Double Click to Close - Hold Down the Mouse to Pause Scrolling"));
+  ImageCrollTimer->hide();
+  TextScrollTimer = new QLineEdit(QStringLiteral("2500"), PictureMessages);
+  TextScrollTimer->setMaxLength(5);
+  TextScrollTimer->setAlignment(Qt::AlignCenter);
+  QFont delayFont(QStringLiteral("Times New Roman"));
+  delayFont.setPointSizeF(8.4);
+  TextScrollTimer->setFont(delayFont);
+  TextScrollTimer->setFrame(false);
+  TextScrollTimer->setStyleSheet(QStringLiteral("background: %1;").arg(kListBack.name()));
+  TextScrollTimer->setToolTip(QStringLiteral("Delay"));
+  Twips::resize(TextScrollTimer, 550, 270);
+  TextScrollTimer->hide();
+  WebBrowser1 = new WebView(this);
+  WebBrowser1->hide();
+  for (int i = 0; i < 2; ++i) {
+    CommandToolBar[i] = new QToolButton(this);
+    CommandToolBar[i]->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
+    CommandToolBar[i]->setToolTip(i == 0 ? QStringLiteral("Back") : QStringLiteral("Forward"));
+    CommandToolBar[i]->hide();
+  }
+  Picture1 = makePicture(this, kSurface);
+  Picture1->hide();
+  LabelWidth = new QLabel(QStringLiteral("Label3"), this);
+  QFont measuring(QStringLiteral("Times New Roman"));
+  measuring.setPointSizeF(14.4);
+  LabelWidth->setFont(measuring);
+  LabelWidth->hide();
+  CommandSetFocus = new QPushButton(this);
+  Twips::place(CommandSetFocus, -2000, -2000, 100, 100);
+}
+
+void Form1::initSidePanel() {
+  PictureFinfBookmark = makePicture(this, kSurface);
+  Twips::resize(PictureFinfBookmark, 2890, 6000);
+  Picture2 = makePicture(PictureFinfBookmark, kSurface);
+  Twips::place(Picture2, 60, 0, 2770, 2700);
+  Picture3 = makePicture(Picture2, kSurface);
+  Twips::place(Picture3, 0, 0, 2770, 2700);
+  Image4 = new QLabel(Picture3);
+  Image4->setPixmap(QPixmap::fromImage(Artwork::sidePicture(Twips::toPixels(2200), Twips::toPixels(1500))));
+  Image4->adjustSize();
+  Image5 = new QLabel(Picture3);
+  Text2 = new QPlainTextEdit(PictureFinfBookmark);
+  Twips::place(Text2, 60, 3870, 2770, 900);
+  Text3 = new QLineEdit(PictureFinfBookmark);
+  Text3->setMaxLength(100);
+  Twips::place(Text3, 60, 4800, 2770, 285);
+  Text3->hide();
+  Label4 = makeLabel<QLabel>(PictureFinfBookmark, QStringLiteral("Bookmarks"), 9, colorFromBgr(0x414164));
+  Twips::setLeft(Label4, 100);
+  CommandBookmark = makeButton(PictureFinfBookmark, Artwork::Icon::Book, QStringLiteral("  Add Bookmark  "));
+  CommandRename = makeButton(PictureFinfBookmark, Artwork::Icon::Notes, QStringLiteral(" Rename Bookmark"));
+  CommandDelete = makeButton(PictureFinfBookmark, Artwork::Icon::Copy, QStringLiteral("Delete Bookmark"));
+  Twips::place(CommandBookmark, 1500, 0, 330, 250);
+  Twips::place(CommandRename, 1880, 0, 330, 250);
+  Twips::place(CommandDelete, 2260, 0, 330, 250);
+  List2 = new QListWidget(PictureFinfBookmark);
+  Twips::place(List2, 60, 5200, 2770, 800);
+  for (int i = 1; i <= 2; ++i) {
+    PictureList2Move[i] = makePicture(PictureFinfBookmark, kSurface);
+    PictureList2Move[i]->setPicture(Artwork::icon(i == 1 ? Artwork::Icon::MoveUp : Artwork::Icon::MoveDown,
+                                                  Twips::toPixels(150), Twips::toPixels(96)));
+    PictureList2Move[i]->setToolTip(i == 1 ? QStringLiteral("Move Up") : QStringLiteral("Move Down"));
+    Twips::place(PictureList2Move[i], 2680, 0, 150, 96);
+  }
+}
+
+void Form1::initScrollBar() {
+  PictureScrollContainer = makePicture(this, kSurface);
+  CommandScroll = makePicture(PictureScrollContainer, kSurface);
+  Twips::place(CommandScroll, -15, 15, 329, 2000);
+  const std::array<Artwork::Icon, 4> pieces = {Artwork::Icon::ArrowUp, Artwork::Icon::ArrowUp,
+                                               Artwork::Icon::Thumb, Artwork::Icon::ArrowDown};
+  for (int i = 1; i <= 3; ++i) {
+    PictureScroll[i] = makePicture(PictureScrollContainer, kSurface);
+    Twips::place(PictureScroll[i], 9, i == 2 ? 280 : 0, 192, 204);
+    PictureScroll[i]->setPicture(Artwork::icon(pieces[i], PictureScroll[i]->width(), PictureScroll[i]->height()));
+  }
+  Picture8 = makePicture(this, kSurface);
+  Twips::resize(Picture8, 480, 2000);
+  Picture8->hide();
+  PictureDropBooksList = makePicture(this, kSurface);
+  PictureDropChapList = makePicture(this, kSurface);
+  for (auto [button, icon, tip] : {std::tuple{PictureDropBooksList, Artwork::Icon::DropBooks, "Books"},
+                                   std::tuple{PictureDropChapList, Artwork::Icon::DropChapters, "Chapters"}}) {
+    Twips::resize(button, 240, 240);
+    button->setPicture(Artwork::icon(icon, button->width(), button->height()));
+    button->setToolTip(QString::fromLatin1(tip));
+  }
+}
+
+void Form1::initLists() {
+  for (QListWidget** list : {&ListBooks, &ListChapters}) {
+    *list = new QListWidget(this);
+    (*list)->setFont(arial(9));
+    (*list)->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }").arg(kListBack.name()));
+    (*list)->hide();
+  }
+  Twips::resize(ListBooks, 4500, 6700);
+  Twips::resize(ListChapters, 5300, 6700);
+}
+
+void Form1::initMenuItems() {
+  mScroll = new QMenu(QStringLiteral("Scroll"), this);
+  mScrollUp = mScroll->addAction(QStringLiteral("Scroll Up"));
+  mScrollDown = mScroll->addAction(QStringLiteral("Scroll Down"));
+  mStopScroll = mScroll->addAction(QStringLiteral("Stop Scroll"));
+  mScrollUp->setCheckable(true);
+  mScrollDown->setCheckable(true);
+  auto* textSize = new QMenu(QStringLiteral("Text Size"), this);
+  mSmall = textSize->addAction(QStringLiteral("Small"));
+  mMedium = textSize->addAction(QStringLiteral("Medium"));
+  mLarge = textSize->addAction(QStringLiteral("Large"));
+  for (QAction* item : {mSmall, mMedium, mLarge}) item->setCheckable(true);
+}
+
+void Form1::initTimers() {
+  TimerResize = new QTimer(this);
+  TimerResize->setInterval(100);
+  TimerResize->setSingleShot(true);
+  Timer3 = new QTimer(this);
+}

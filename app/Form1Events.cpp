@@ -1,0 +1,71 @@
+// Wires the main window's controls to their handlers.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/Form1.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+
+void Form1::connectEvents() {
+  connect(TimerResize, &QTimer::timeout, this, &Form1::TimerResize_Timer);
+  connect(PictureButtom, &PictureBox::resized, this, &Form1::PaintBottomBar);
+  connect(PictureMenu, &PictureBox::resized, this, &Form1::PaintMenuBar);
+  connect(PictureDropBooksList, &PictureBox::clicked, this, &Form1::PictureDropBooksList_Click);
+  connect(PictureDropChapList, &PictureBox::clicked, this, &Form1::PictureDropChapList_Click);
+  for (PictureBox* button : {PictureDropBooksList, PictureDropChapList}) {
+    connect(button, &PictureBox::mouseDown, button, [button] { button->setBorder(true); });
+    connect(button, &PictureBox::mouseUp, button, [button] { button->setBorder(false); });
+  }
+  connect(ListBooks, &QListWidget::itemClicked, this, &Form1::ListBooks_Click);
+  connect(ListChapters, &QListWidget::itemClicked, this, &Form1::ListChapters_Click);
+  connect(CommandToolBar[0], &QToolButton::clicked, WebBrowser1, &WebView::GoBack);
+  connect(CommandToolBar[1], &QToolButton::clicked, WebBrowser1, &WebView::GoForward);
+  // Pointing at the page, the title or the window's own surface closes menus.
+  for (PictureBox* surface : {static_cast<PictureBox*>(this), PictureMessages, PictureTitle})
+    connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
+  connectScrollBar();
+  connectMenus();
+}
+
+void Form1::connectScrollBar() {
+  for (int i = 1; i <= 3; ++i) {
+    connect(PictureScroll[i], &PictureBox::mouseDown, this,
+            [this, i](Qt::MouseButton button, QPointF at) { PictureScroll_MouseDown(i, button, at); });
+    connect(PictureScroll[i], &PictureBox::mouseMove, this,
+            [this, i](Qt::MouseButtons buttons, QPointF at) { PictureScroll_MouseMove(i, buttons, at); });
+    connect(PictureScroll[i], &PictureBox::mouseUp, this, [this, i] { PictureScroll_MouseUp(i); });
+  }
+  connect(CommandScroll, &PictureBox::mouseDown, this,
+          [this](Qt::MouseButton, QPointF at) { CommandScroll_MouseDown(at); });
+  connect(CommandScroll, &PictureBox::mouseUp, this, &Form1::CommandScroll_MouseUp);
+  connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
+  connect(TextScrollTimer, &QLineEdit::textChanged, this, &Form1::TextScrollTimer_Change);
+  connect(mScrollUp, &QAction::triggered, this, &Form1::mScrollUp_Click);
+  connect(mScrollDown, &QAction::triggered, this, &Form1::mScrollDown_Click);
+  connect(mStopScroll, &QAction::triggered, this, &Form1::mStopScroll_Click);
+  connect(ImageCrollTimer, &EventLabel::mouseDown, this, &Form1::ImageCrollTimer_MouseDown);
+  connect(ImageCrollTimer, &EventLabel::mouseUp, this, &Form1::ImageCrollTimer_MouseUp);
+  connect(ImageCrollTimer, &EventLabel::doubleClicked, this, &Form1::ImageCrollTimer_DblClick);
+}
+
+void Form1::connectMenus() {
+  for (int i = 0; i < 3; ++i) {
+    connect(LabelMenu[i], &EventLabel::mouseMoved, this, [this, i] { LabelMenu_MouseMove(i); });
+    connect(Label8[i], &EventLabel::mouseMoved, this, [this, i] { Label8_MouseMove(i); });
+    connect(Label8[i], &EventLabel::clicked, this, [this, i] { Label8_Click(i); });
+  }
+  connect(ImageMenuArrow, &EventLabel::mouseMoved, this, &Form1::ImageMenuArrow_MouseMove);
+  connect(mSmall, &QAction::triggered, this, &Form1::mSmall_Click);
+  connect(mMedium, &QAction::triggered, this, &Form1::mMedium_Click);
+  connect(mLarge, &QAction::triggered, this, &Form1::mLarge_Click);
+  // The two scope boxes of a save row exclude each other; both may be clear.
+  for (auto [chapter, book] : {std::pair{CheckSaveChapter, CheckSaveBook}, std::pair{CheckSaveChapterText, CheckSaveBookText}}) {
+    connect(chapter, &QToolButton::clicked, book, [chapter, book] {
+      if (chapter->isChecked()) book->setChecked(false);
+    });
+    connect(book, &QToolButton::clicked, chapter, [chapter] { chapter->setChecked(false); });
+  }
+}

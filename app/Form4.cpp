@@ -1,0 +1,142 @@
+#include "app/Form4.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "chrome/Artwork.h"
+#include "corpus/CorpusTitle.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/Gradient.h"
+#include "platform/Shade.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kWindowWidth = 3972;
+constexpr double kWindowHeight = 5184;
+constexpr double kBottomStripTop = 4260;
+const QColor kTitleShadow = colorFromBgr(0x414164);
+}  // namespace
+
+Form4::Form4() : PictureBox(nullptr) {
+  setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setBackColor(colorFromBgr(0xEAEAF4));
+  setFontName(QStringLiteral("Arial"));
+  setFontSize(10.2);
+  Twips::resize(this, kWindowWidth, kWindowHeight);
+  setFixedSize(size());
+  initControls();
+  Cls();
+}
+
+void Form4::initControls() {
+  Picture2 = new PictureBox(this);
+  Picture1 = new PictureBox(this);
+  Picture1->setPicture(Artwork::splashPicture(Twips::toPixels(1644), Twips::toPixels(2268)));
+  Picture1->autoSizeToPicture();
+  Image1 = new QLabel(this);
+  Image1->setPixmap(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Book, Twips::toPixels(300), Twips::toPixels(240))));
+  Image1->adjustSize();
+  Twips::setTop(Image1, 3396);
+  for (auto [label, top] : {std::pair{&Label2, 3180.0}, std::pair{&Label7, 3936.0}}) {
+    *label = new QLabel(this);
+    (*label)->setFont(font());
+    (*label)->hide();
+    Twips::setTop(*label, top);
+  }
+  PictureBottom = new PictureBox(this);
+  PictureBottom->setBackColor(colorFromBgr(0xEAEAF4));
+  Twips::place(PictureBottom, 30, kBottomStripTop, 3915, 960);
+  PictureBottom1 = new PictureBox(PictureBottom);
+  PictureBottom1->setBackColor(colorFromBgr(0xF2F2F9));
+  Twips::place(PictureBottom1, 0, 0, 3915, 960);
+  PictureBottom1->Cls();
+  Label1 = new QLabel(QStringLiteral("Version 1.0 - Louis Segond 1910"), PictureBottom1);
+  Label1->setAlignment(Qt::AlignCenter);
+  Twips::place(Label1, 0, 300, 3915, 300);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
+  Timer2 = new QTimer(this);
+  Timer2->setInterval(100);
+  connect(Timer2, &QTimer::timeout, this, &Form4::Timer2_Timer);
+}
+
+void Form4::Form_Load() {
+  const QString title = EmbeddedResources::string101();
+  TitleDashPos = CorpusTitle::dashPosition(title);
+  setWindowTitle(CorpusTitle::shortTitle(title));
+  Label2->setText(CorpusTitle::shortTitle(title));
+  Label2->adjustSize();
+  Label7->setText(CorpusTitle::subtitle(title));
+  Label7->adjustSize();
+  const double width = Twips::Width(this);
+  Twips::setLeft(Image1, width / 2 - Twips::Width(Image1) / 2);
+  SplashStart.start();
+  GlowStep = 10;
+  GlowLevel = 75;
+  Twips::setLeft(Picture1, width / 2 - Twips::Width(Picture1) / 2);
+  Twips::setTop(Picture1, (Twips::Top(Label2) - Twips::Height(Picture1)) / 2);
+  Twips::place(Picture2, Twips::Left(Picture1) - 30, Twips::Top(Picture1) - 30, Twips::Width(Picture1) + 50,
+               Twips::Height(Picture1) + 50);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
+  PaintSplash();
+  Picture2->setBackColor(Point(10, 10));
+  Picture2->Cls();
+  QCoreApplication::processEvents();
+}
+
+void Form4::PaintSplash() {
+  GlowLevel += GlowStep;
+  const double g = GlowLevel;
+  paintGradient(*this, {Qt::Horizontal, 0, kBottomStripTop, 0, Twips::Width(this), g, 0.065});
+  GlowLevel = g;
+  if (g < 50 || g > 100) GlowStep = -GlowStep;
+  const double width = Twips::Width(this);
+  PrintEmbossed(Label2->text(), width / 2 - Twips::Width(Label2) / 2, Twips::Top(Label2) - 60, 10, 10);
+  PrintEmbossed(Label7->text(), width / 2 - Twips::Width(Label7) / 2, Twips::Top(Label7), 10, 20);
+  QCoreApplication::processEvents();
+}
+
+void Form4::PrintEmbossed(const QString& text, double x, double y, double dx, double dy) {
+  ForeColor = Qt::white;
+  CurrentX = x;
+  CurrentY = y;
+  Print(text);
+  ForeColor = kTitleShadow;
+  CurrentX = x + dx;
+  CurrentY = y + dy;
+  Print(text);
+}
+
+void Form4::Timer2_Timer() {
+  PaintSplash();
+  Picture2->setBackColor(Point(10, 10));
+  Picture2->Cls();
+}
+
+void Form4::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  show();
+  loop.exec();
+}
+
+double Form4::SecondsSinceSplashStart() const { return SplashStart.elapsed() / 1000.0; }
+
+void Form4::closeEvent(QCloseEvent* event) {
+  // The splash cannot be closed while the text loads: the main window would
+  // be left hidden. After a failed load, closing it ends the program.
+  if (LoaderRunning) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (LoadFailed) QApplication::quit();
+}

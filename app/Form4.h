@@ -1,0 +1,50 @@
+#pragma once
+#include <QElapsedTimer>
+
+#include "platform/PictureBox.h"
+
+class QLabel;
+class QTimer;
+
+// The splash window while the text loads (its first timer tick runs the
+// loader) and, shown modally, the about box with a pulsing gradient.
+class Form4 : public PictureBox {
+  Q_OBJECT
+
+ public:
+  Form4();
+
+  void Form_Load();
+  void PaintSplash();
+  void Timer1_Timer();  // the corpus loader
+  void Timer2_Timer();
+  // Shows the window modally and returns when it has been closed.
+  void ShowModal();
+  // Seconds since the window loaded, on a clock that never jumps back.
+  double SecondsSinceSplashStart() const;
+
+  QElapsedTimer SplashStart;
+  double GlowLevel = 75;
+  double GlowStep = 10;
+  int TitleDashPos = 0;
+
+  PictureBox* Picture1 = nullptr;
+  PictureBox* Picture2 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label7 = nullptr;
+  PictureBox* PictureBottom = nullptr;
+  PictureBox* PictureBottom1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void initControls();
+  void PrintEmbossed(const QString& text, double x, double y, double dx, double dy);
+  bool LoaderRunning = false;
+  bool LoadFailed = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class Form1;
+class Form4;
+
+// The program's windows by name. The first use of the main window creates it
+// hidden and runs its load handler; the splash / about window is created
+// afresh after each close.
+namespace Forms {
+Form1& form1();
+bool form1Loaded();
+Form4& form4();
+bool form4Loaded();
+}  // namespace Forms

@@ -1,0 +1,19 @@
+#pragma once
+#include <QImage>
+
+// The program's pictures, drawn in code: icons, scroll-bar pieces, the title
+// band, the splash picture and the page watermark.
+namespace Artwork {
+enum class Icon {
+  Copy, SaveHtml, SaveText, Notes, Quillbox, Help, TextSize, Show, Html,
+  Book, Chapter, Badge, SubPanelArrow, CheckMark, DropBooks, DropChapters,
+  ArrowUp, ArrowDown, Thumb, MoveUp, MoveDown
+};
+
+// An icon of the given size in pixels.
+QImage icon(Icon which, int widthPixels, int heightPixels);
+QImage splashPicture(int widthPixels, int heightPixels);
+QImage titleBand(int widthPixels, int heightPixels);
+QImage watermark(int widthPixels, int heightPixels);
+QImage sidePicture(int widthPixels, int heightPixels);
+}  // namespace Artwork

@@ -1,0 +1,124 @@
+// Automatic scrolling: one line per tick of Timer3 at the delay the user sets.
+#include <QAction>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "platform/EventLabel.h"
+#include "platform/Shade.h"
+
+namespace {
+
+constexpr int kLongestDelay = 65000;
+constexpr int kFirstRunLines = 25;
+// The first run takes 25 ticks of 10 ms; it gives up well after that.
+constexpr int kFirstRunLimitMs = 5000;
+constexpr int kFirstRunPollMs = 5;
+
+// The value of the text's leading number, 0 when it starts with none.
+double leadingNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
+  const QRegularExpressionMatch match = number.match(text);
+  return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
+
+}  // namespace
+
+int Form1::DelayBoxValue() const {
+  const double value = leadingNumber(TextScrollTimer->text());
+  return value > kLongestDelay ? kLongestDelay + 1 : static_cast<int>(roundHalfEven(std::max(value, -1.0)));
+}
+
+void Form1::RestartTicks() {
+  Timer3->stop();
+  Timer3->setInterval(DelayBoxValue());
+  // A delay of 0 (text that is no number) pauses scrolling until a new value.
+  if (Timer3->interval() > 0) Timer3->start();
+}
+
+void Form1::TextScrollTimer_Change() {
+  if (DelayBoxValue() < 0 || TextScrollTimer->text().isEmpty()) TextScrollTimer->setText(QStringLiteral("1"));
+  if (DelayBoxValue() > kLongestDelay) TextScrollTimer->setText(QString::number(kLongestDelay));
+  RestartTicks();
+}
+
+void Form1::Timer3_Timer() {
+  pGetDataFromFilePerPage();
+  pLineNo += AutoScrollStep;
+}
+
+void Form1::mScrollDown_Click() {
+  if (pLineNo >= Module1::DisplayLineCount()) return;
+  AutoScrollStep = 1;
+  mScrollDown->setChecked(true);
+  mScrollUp->setChecked(false);
+  RestartTicks();
+}
+
+void Form1::mScrollUp_Click() {
+  if (pLineNo <= 0) return;
+  AutoScrollStep = -1;
+  mScrollUp->setChecked(true);
+  mScrollDown->setChecked(false);
+  RestartTicks();
+}
+
+void Form1::mStopScroll_Click() {
+  Timer3->stop();
+  ImageCrollTimer->hide();
+  TextScrollTimer->hide();
+  mScrollUp->setChecked(false);
+  mScrollDown->setChecked(false);
+  pGetDataFromFilePerPage();
+}
+
+void Form1::StartAutoScroll() {
+  HideSelection();
+  if (Timer3->interval() > 0) Timer3->start();
+  mScrollDown_Click();
+  if (!AutoScrollPrimed) RunFirstAutoScroll();
+  ImageCrollTimer->show();
+  TextScrollTimer->show();
+}
+
+void Form1::RunFirstAutoScroll() {
+  TextScrollTimer->setText(QStringLiteral("10"));
+  const int start = pLineNo;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  // Ends when 25 lines have gone by, or when that cannot happen: the text
+  // ends first, the ticks stopped or do not move forward.
+  while (pLineNo < start + kFirstRunLines && pLineNo < Module1::DisplayLineCount() && Timer3->isActive() &&
+         AutoScrollStep > 0 && elapsed.elapsed() < kFirstRunLimitMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kFirstRunPollMs);
+    QThread::msleep(1);
+  }
+  pLineNo = start;
+  pGetDataFromFilePerPage();
+  TextScrollTimer->setText(QStringLiteral("2000"));
+  AutoScrollPrimed = true;
+}
+
+void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) {
+    Timer3->stop();
+    ImageCrollTimer->setFrameShape(QFrame::Box);
+  } else if (button == Qt::RightButton) {
+    mScroll->popup(QCursor::pos());
+  }
+}
+
+void Form1::ImageCrollTimer_MouseUp() {
+  ImageCrollTimer->setFrameShape(QFrame::NoFrame);
+  // The release that follows a double-click must not restart what it stopped.
+  if (ImageCrollTimer->isVisible() && Timer3->interval() > 0) Timer3->start();
+}
+
+void Form1::ImageCrollTimer_DblClick() { mStopScroll_Click(); }

@@ -1,0 +1,113 @@
+// Places the main window's pieces from its client size, and answers resizing
+// once per burst of resize events.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Form1.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+#include "platform/Twips.h"
+
+using namespace Twips;
+
+namespace {
+
+// Runs the steps in order and stops at the first that fails, leaving the
+// pieces not yet reached where they were.
+template <typename... Steps>
+bool inOrder(Steps&&... steps) {
+  return (... && steps());
+}
+
+}  // namespace
+
+void Form1::LayoutWindow() {
+  const double W = Width(this);
+  const double H = Height(this);
+  inOrder(
+      [&] {
+        return setLeft(LabelButtom, 150) && setHeight(PictureButtom, 300) &&
+               setTop(LabelButtom, Height(PictureButtom) / 2 - Height(LabelButtom) / 2) &&
+               setTop(LabelButtom1, Top(LabelButtom)) && setLeft(LabelButtom1, Left(LabelButtom) + 20) &&
+               place(PictureMenu, 0, 0, W, Height(PictureMenu)) &&
+               place(PictureButtom, 0, H - Height(PictureButtom), W, Height(PictureButtom));
+      },
+      [&] {
+        CloseMenus();
+        const double top = Height(PictureMenu) + 50;
+        return setTop(PictureFinfBookmark, top) &&
+               setHeight(PictureFinfBookmark, H - Height(PictureButtom) - top - 40) &&
+               setLeft(PictureFinfBookmark, W - Width(PictureFinfBookmark)) &&
+               setTop(PictureTitle, Height(PictureMenu) + 75);
+      },
+      [&] {
+        const double top = Top(PictureTitle) + Height(PictureTitle) + 175;
+        return place(PictureMessages, 100, top, W, H - top - Height(PictureButtom));
+      },
+      [&] {
+        const double width = Left(PictureScroll[1]) + Width(PictureScroll[1]);
+        const bool placed = place(PictureScrollContainer, Left(PictureFinfBookmark) - width, Top(PictureMessages),
+                                  width, Height(PictureMessages) - 100);
+        if (placed) PictureScrollContainer_Resize();
+        return placed;
+      },
+      [&] {
+        if (!WebBrowser1->isVisible()) PictureScrollContainer->raise();
+        const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
+        return setLeft(PictureTitle, scrollRight / 2 - Width(PictureTitle) / 2) &&
+               place(WebBrowser1, 0, Top(PictureMenu) + Height(PictureMenu), W, H - Top(PictureMenu) -
+                                                                                 Height(PictureMenu));
+      },
+      [&] {
+        const double P = Height(PictureFinfBookmark);
+        return setHeight(Text2, ((P - Top(Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2) &&
+               setTop(Text3, Top(Text2) + Height(Text2) + 80) && setTop(Label4, Top(Text3) + 75) &&
+               setTop(CommandRename, Top(Text3) + 20) && setTop(CommandBookmark, Top(Text3) + 20) &&
+               setTop(CommandDelete, Top(Text3) + 20) && setTop(List2, Top(Text3) + Height(Text3) + 40) &&
+               setHeight(List2, P - Top(List2) - 30);
+      },
+      [&] {
+        const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
+        return setTop(PictureDropChapList, Top(PictureMessages) - 80 - Height(PictureDropChapList)) &&
+               setLeft(PictureDropChapList, scrollRight - Width(PictureDropChapList)) &&
+               setTop(PictureDropBooksList, Top(PictureDropChapList)) &&
+               setLeft(PictureDropBooksList, Left(PictureDropChapList) - Width(PictureDropBooksList) - 50);
+      },
+      [&] {
+        return setTop(ImageCrollTimer, 600) &&
+               setLeft(ImageCrollTimer,
+                       Left(PictureScrollContainer) - Left(PictureMessages) - 300 - Width(ImageCrollTimer)) &&
+               setTop(TextScrollTimer, Top(ImageCrollTimer) + Height(ImageCrollTimer) + 20) &&
+               setLeft(TextScrollTimer,
+                       Left(ImageCrollTimer) + Width(ImageCrollTimer) / 2 - Width(TextScrollTimer) / 2);
+      },
+      [&] {
+        return setTop(PictureList2Move[1], Top(CommandBookmark) + 10) &&
+               setTop(PictureList2Move[2],
+                      Top(CommandBookmark) + Height(CommandBookmark) - Height(PictureList2Move[2]) - 10);
+      });
+}
+
+void Form1::Form_Resize() {
+  // A burst of resize events gives one run of the timer after its first event.
+  if (!TimerResize->isActive()) TimerResize->start();
+}
+
+void Form1::TimerResize_Timer() {
+  const double pictureHeight = Height(Picture3);
+  setTop(Image4, Height(Image4) > pictureHeight ? 0 : pictureHeight / 2 - Height(Image4) / 2 + 100);
+  setLeft(Image4, Width(Picture3) / 2 - Width(Image4) / 2);
+  LayoutWindow();
+  ComputePageMetrics();
+  pGetDataFromFilePerPage();
+  PaintPageEdge();
+  Line(0, Top(PictureMessages) - 20, Left(PictureScrollContainer) + Width(PictureScrollContainer),
+       Top(PictureMessages) - 20, QColor(255, 222, 222));
+  PaintTrack();
+  RepaintScrollPictures();
+  TimerResize->stop();
+}

@@ -1,0 +1,105 @@
+#include "documents/Form2.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/Module1.h"
+#include "documents/DocumentPictures.h"
+#include "export/WebView.h"
+#include "platform/Dialogs.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/PictureBox.h"
+#include "platform/Shade.h"
+#include "platform/TextFiles.h"
+#include "platform/Twips.h"
+
+namespace {
+
+const QString kPortraitFile = QStringLiteral("StMaryOrvanne.bmp");
+const QString kBackgroundFile = QStringLiteral("BackGround.bmp");
+const QString kOverviewFile = QStringLiteral("OrvanneOverview.html");
+const QString kMessagesFile = QStringLiteral("OrvanneMessages.html");
+
+// A file that cannot be written (locked, read-only, a folder in its place)
+// stops the command; the program goes on.
+bool reportUnwritable(const QString& path) {
+  MsgBox(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
+  return false;
+}
+
+}  // namespace
+
+Form2::Form2() {
+  setWindowTitle(QStringLiteral(" Documents"));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, colorFromBgr(0xFFF1E0));
+  setPalette(background);
+  setAutoFillBackground(true);
+  Twips::resize(this, 9480, 7740);
+  initControls();
+}
+
+void Form2::initControls() {
+  WebBrowser1 = new WebView(this);
+  Twips::place(WebBrowser1, 90, 90, 9195, 7485);
+  PictureStMary = new PictureBox(this);
+  Twips::place(PictureStMary, 0, 0, 2028, 2400);
+  PictureStMary->setPicture(DocumentPictures::portrait(PictureStMary->size()));
+  PictureStMary->hide();
+  PictureBackg = new PictureBox(this);
+  Twips::place(PictureBackg, 0, 0, 2112, 1152);
+  PictureBackg->setPicture(DocumentPictures::parchment(PictureBackg->size()));
+  PictureBackg->hide();
+}
+
+void Form2::mOverviewofOrvanne_Click() {
+  if (!writePictures()) return;
+  const QString page = Module1::appFile(kOverviewFile);
+  if (!writeDocument(EmbeddedResources::kOverviewDocument, page)) return;
+  showDocument(page, QStringLiteral(" Overview of Orvanne"));
+}
+
+void Form2::ShowMessagesDocument() {
+  const QString page = Module1::appFile(kMessagesFile);
+  if (!writeDocument(EmbeddedResources::kMessagesDocument, page)) return;
+  showDocument(page, QStringLiteral(" Orvanne Messages"));
+}
+
+bool Form2::writePictures() {
+  const QString portrait = Module1::appFile(kPortraitFile);
+  if (!TextFiles::remove(portrait)) return reportUnwritable(portrait);
+  QCoreApplication::processEvents();
+  // Always drawn from the unmirrored picture, so every run gives the same image.
+  const double width = Twips::fromPixels(PictureStMary->width());
+  const double height = Twips::fromPixels(PictureStMary->height());
+  PictureStMary->PaintPicture(PictureStMary->picture(), width, 0, -width, height);
+  if (!PictureStMary->saveBitmap(portrait)) return reportUnwritable(portrait);
+  const QString background = Module1::appFile(kBackgroundFile);
+  if (!PictureBackg->picture().save(background, "BMP")) return reportUnwritable(background);
+  return true;
+}
+
+bool Form2::writeDocument(int item, const QString& path) {
+  return TextFiles::writeBytes(path, EmbeddedResources::customData(item)) || reportUnwritable(path);
+}
+
+void Form2::showDocument(const QString& path, const QString& caption) {
+  WebBrowser1->Navigate(path);
+  setWindowTitle(caption);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  show();
+}
+
+void Form2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+// The web view keeps its left and top offsets as margins on the right and at the bottom.
+void Form2::Form_Resize() {
+  const double left = Twips::Left(WebBrowser1);
+  const double top = Twips::Top(WebBrowser1);
+  if (!Twips::setHeight(WebBrowser1, Twips::fromPixels(height()) - 2 * top)) return;
+  Twips::setWidth(WebBrowser1, Twips::fromPixels(width()) - 2 * left);
+}

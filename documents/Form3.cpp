@@ -1,0 +1,100 @@
+#include "documents/Form3.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include "documents/DocumentPictures.h"
+#include "documents/NotesFile.h"
+#include "platform/Dialogs.h"
+#include "platform/Gradient.h"
+#include "platform/PictureBox.h"
+#include "platform/Shade.h"
+#include "platform/Twips.h"
+
+namespace {
+const QColor kBackground = colorFromBgr(0xEAEAF4);
+}  // namespace
+
+Form3::Form3() {
+  setWindowTitle(QStringLiteral("Notes"));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, kBackground);
+  setPalette(background);
+  setAutoFillBackground(true);
+  Twips::resize(this, 8592, 5712);
+  initControls();
+  initText();
+}
+
+void Form3::initControls() {
+  PictureTop = new PictureBox(this);
+  PictureTop->setBackColor(kBackground);
+  Twips::place(PictureTop, 0, 0, Twips::Width(this), 300);
+  // The surface keeps the gradient, so it is painted again only when the bar changes size.
+  connect(PictureTop, &PictureBox::resized, this, &Form3::PictureTop_Paint);
+  CommandSave = new QToolButton(PictureTop);
+  Twips::place(CommandSave, 135, 20, 270, 255);
+  const QSize iconSize(Twips::toPixels(180), Twips::toPixels(180));
+  CommandSave->setIcon(QPixmap::fromImage(DocumentPictures::saveButton(iconSize)));
+  CommandSave->setIconSize(iconSize);
+  CommandSave->setAutoRaise(true);
+  CommandSave->setToolTip(QStringLiteral("Save"));
+  connect(CommandSave, &QToolButton::clicked, this, &Form3::CommandSave_Click);
+}
+
+void Form3::initText() {
+  Text1 = new QPlainTextEdit(this);
+  Text1->setFrameShape(QFrame::NoFrame);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette colours = Text1->palette();
+  colours.setColor(QPalette::Base, kBackground);
+  colours.setColor(QPalette::Text, Qt::black);
+  Text1->setPalette(colours);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(11.4);
+  Text1->setFont(font);
+}
+
+void Form3::mNotes() {
+  Text1->setPlainText(NotesFile::load());
+  setWindowTitle(QStringLiteral("Notes"));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  show();
+}
+
+void Form3::CommandSave_Click() {
+  if (!NotesFile::save(editorText()))
+    MsgBox(QStringLiteral("The notes cannot be saved in \"%1\".").arg(NotesFile::path()));
+}
+
+// Lines joined with "\n"; unlike toPlainText() this keeps no-break spaces,
+// which the notes file can hold.
+QString Form3::editorText() const {
+  QString text = Text1->document()->toRawText();
+  for (QChar& c : text) {
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+  }
+  return text;
+}
+
+void Form3::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Twips::setWidth(PictureTop, Twips::fromPixels(width()));  // docked to the top
+  Form_Resize();
+}
+
+// The text fills the window below the toolbar.
+void Form3::Form_Resize() {
+  const double top = Twips::Top(PictureTop) + Twips::Height(PictureTop);
+  if (!Twips::setLeft(Text1, 0) || !Twips::setTop(Text1, top)) return;
+  if (!Twips::setWidth(Text1, Twips::fromPixels(width()) - Twips::Left(Text1))) return;
+  Twips::setHeight(Text1, Twips::fromPixels(height()) - Twips::Top(Text1));
+}
+
+void Form3::PictureTop_Paint() {
+  const double height = Twips::Height(PictureTop);
+  paintGradient(*PictureTop, {Qt::Horizontal, height, 0, 0, Twips::Width(PictureTop), 75, 0.55});
+}

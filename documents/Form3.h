@@ -1,0 +1,32 @@
+#pragma once
+#include <QWidget>
+
+class PictureBox;
+class QPlainTextEdit;
+class QToolButton;
+
+// The notes editor: one free text kept in the program folder, saved on
+// request. The paste command shows the clipboard's text in it too.
+class Form3 : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form3();
+
+  void mNotes();
+  void CommandSave_Click();
+  void Form_Resize();
+
+  PictureBox* PictureTop = nullptr;
+  QToolButton* CommandSave = nullptr;
+  QPlainTextEdit* Text1 = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void initControls();
+  void initText();
+  void PictureTop_Paint();
+  QString editorText() const;
+};

@@ -1,0 +1,24 @@
+#include "platform/EndProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+std::function<void()>& handler() {
+  static std::function<void()> current;
+  return current;
+}
+}  // namespace
+
+void endProgram() {
+  if (handler()) {
+    handler()();
+    return;
+  }
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+std::function<void()> setEndProgramHandler(std::function<void()> replacement) {
+  return std::exchange(handler(), std::move(replacement));
+}

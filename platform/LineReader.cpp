@@ -1,0 +1,31 @@
+#include "platform/LineReader.h"
+
+#include <QFile>
+
+#include "platform/Windows1252.h"
+
+LineReader::LineReader(QByteArray bytes, Nul nul) : bytes_(std::move(bytes)) {
+  end_ = bytes_.size();
+  if (nul == Nul::EndsText) {
+    const qsizetype firstNul = bytes_.indexOf('\0');
+    if (firstNul >= 0) end_ = firstNul;
+  }
+}
+
+QString LineReader::readLine() {
+  const char* data = bytes_.constData();
+  qsizetype lineEnd = pos_;
+  while (lineEnd < end_ && !(data[lineEnd] == '\r' && lineEnd + 1 < end_ && data[lineEnd + 1] == '\n'))
+    ++lineEnd;
+  QString line = Windows1252::decode(data + pos_, lineEnd - pos_);
+  pos_ = lineEnd < end_ ? lineEnd + 2 : end_;
+  return line;
+}
+
+bool LineReader::readFile(const QString& path, QStringList& lines, Nul nul) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  LineReader reader(file.readAll(), nul);
+  while (!reader.atEnd()) lines.append(reader.readLine());
+  return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+// A filled rectangle with a border, or a plain line when one pixel thin.
+class ShapeBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  ShapeBox(QWidget* parent, const QColor& fill, const QColor& border);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor fill_;
+  QColor border_;
+};

@@ -1,0 +1,166 @@
+// The page renderer: prints one page of display lines from pLineNo, keeps the
+// chapter caption and the thumb in step, and closes the text's last page.
+#include <QLabel>
+#include <cmath>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "corpus/CorpusLines.h"
+#include "corpus/CorpusTitle.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/MaskShape.h"
+#include "platform/Shade.h"
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr double kTextLeft = 100;
+constexpr double kHeadingShadowOffset = 20;
+constexpr double kRuleAboveLineBottom = 150;
+const QColor kPageText = colorFromBgr(0x27273C);
+const QColor kHeadingText = colorFromBgr(0x414164);
+const QColor kVerseNumber = colorFromBgr(0x4B4B64);
+const QColor kRule = colorFromBgr(0xB2B2D7);
+const QString kHeadingPadding(7, u' ');
+
+QString withoutLeadingBlanks(const QString& line) {
+  qsizetype first = 0;
+  while (first < line.size() && line.at(first) == u' ') ++first;
+  return line.mid(first);
+}
+
+}  // namespace
+
+void Form1::SetChapterCaption(const QString& headingText) {
+  if (LabelButtom->text() == headingText) return;
+  LabelButtom->setText(headingText);
+  LabelButtom->adjustSize();
+  LabelButtom1->setText(headingText);
+  LabelButtom1->adjustSize();
+}
+
+void Form1::pGetDataFromFilePerPage() {
+  for (QLabel* floating : {ImageCopy, ImageChaptCopy, ImagePaste, ImageChapter}) floating->hide();
+  Shape1->setVisible(false);
+  PictureMessages->dropPicture();
+  EndOfTextShown = false;
+  const int count = Module1::DisplayLineCount();
+  if (pLineNo < 1) {
+    pLineNo = 1;
+    Twips::setTop(PictureScroll[2], TrackTop);
+    ImageChapter->show();
+  }
+  if (pLineNo > count) {
+    pLineNo = count;
+    Twips::setTop(PictureScroll[2], Twips::Top(PictureScroll[3]) - 30 - Twips::Height(PictureScroll[2]));
+  }
+  PictureMessages->Cls();
+  if (pLineNo < count - LinesPerPage) PaintWatermark();
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  const int last = pLineNo + LinesPerPage;
+  HeadingLookup = last;
+  for (int i = pLineNo; i <= last; ++i) {
+    if (PageCount != 0 && LinesPerPage != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
+    PictureMessages->setFontItalic(false);
+    PictureMessages->CurrentX = kTextLeft;
+    const QString& line = lines[i];
+    if (CorpusLines::isHeading(line))
+      PrintHeading(line);
+    else if (CorpusLines::isVerseStart(line))
+      PrintVerseStart(line);
+    else
+      PrintOtherLine(line);
+    const double yAfter = PictureMessages->CurrentY;
+    PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
+    if (line.isEmpty()) {
+      const double ruleY = yAfter - kRuleAboveLineBottom;
+      PictureMessages->Line(kTextLeft, ruleY, PageTextWidth, ruleY, kRule);
+    }
+    if (i == count) {
+      DrawEndOfText(yAfter);
+      return;
+    }
+    PictureMessages->CurrentY = yAfter;
+  }
+  for (int i = HeadingLookup; i >= 1; --i) {
+    if (CorpusLines::isHeading(lines[i])) {
+      SetChapterCaption(CorpusLines::headingText(lines[i]));
+      break;
+    }
+  }
+}
+
+void Form1::PaintWatermark() {
+  if (Image7.isNull()) return;
+  if (WatermarkScaled.isNull()) WatermarkScaled = Image7.scaled(Image7.size() * 5, Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation);
+  const double width = Twips::fromPixels(Image7.width());
+  PictureMessages->PaintPicture(WatermarkScaled, Twips::Left(PictureScrollContainer) / 2 - 5 * width / 2, 100);
+}
+
+void Form1::PrintHeading(const QString& line) {
+  const QString text = CorpusLines::headingText(line);
+  const double y = PictureMessages->CurrentY;
+  const double iconWidth = Twips::Width(ImageChapter);
+  Twips::setLeft(ImageChapter, kTextLeft);
+  Twips::setTop(ImageChapter, iconWidth >= LineHeight ? y : y + LineHeight / 2.0 - iconWidth / 2);
+  ImageChapter->show();
+  PictureMessages->setFontBold(true);
+  const double x0 = PictureMessages->CurrentX;
+  PictureMessages->ForeColor = Qt::white;
+  PictureMessages->Print(text + kHeadingPadding);
+  PictureMessages->CurrentX = x0 + kHeadingShadowOffset;
+  PictureMessages->CurrentY = y + kHeadingShadowOffset;
+  PictureMessages->ForeColor = kHeadingText;
+  PictureMessages->Print(text + kHeadingPadding);
+  SetChapterCaption(text);
+}
+
+void Form1::PrintVerseStart(const QString& line) {
+  PictureMessages->setFontSize(PageFontSize - 3);
+  PictureMessages->ForeColor = kVerseNumber;
+  PictureMessages->Print(line.left(2), PictureBox::LineEnd::Stay);
+  PictureMessages->setFontBold(false);
+  PictureMessages->setFontSize(PageFontSize);
+  PictureMessages->ForeColor = kPageText;
+  PictureMessages->Print(line.mid(2));
+}
+
+void Form1::PrintOtherLine(const QString& line) {
+  PictureMessages->setFontBold(false);
+  // Continuation pieces are verse text: they take the page colour even when
+  // the line before them on the page drew a rule.
+  PictureMessages->ForeColor = kPageText;
+  const QString text = withoutLeadingBlanks(line);
+  if (text != CorpusLines::kEndMarker) PictureMessages->Print(text);
+}
+
+void Form1::DrawEndOfText(double y) {
+  EndOfTextShown = true;
+  PictureMessages->Line(kTextLeft, y + 100, PageTextWidth, y + 100, kRule);
+  PictureMessages->Line(kTextLeft, y + 220, PageTextWidth, y + 220, kRule);
+  const double pageWidth = Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages);
+  PictureMessages->PaintPicture(Picture1->picture(), (pageWidth - Twips::Width(Picture1)) / 2, y + 720);
+  PictureMessages->CurrentY = y + 220 + 500 + Twips::Height(Picture1) + 100;
+  PictureMessages->setFontItalic(true);
+  PictureMessages->setFontSize(11);
+  const QString motto = CorpusTitle::motto(EmbeddedResources::string101());
+  PictureMessages->ForeColor = kPageText;
+  PictureMessages->CurrentX = (pageWidth - PictureMessages->TextWidth(motto)) / 2;
+  PictureMessages->Print(motto);
+  PictureMessages->setFontSize(PageFontSize);
+}
+
+void Form1::ComputePageMetrics() {
+  PictureMessages->Cls();
+  const double y0 = PictureMessages->CurrentY;
+  PictureMessages->Print(QStringLiteral("Orvanne Messages"));
+  LineHeight = static_cast<int>(roundHalfEven(PictureMessages->CurrentY - y0));
+  // A surface too short for two lines leaves no page to scroll by.
+  LinesPerPage = LineHeight > 0 ? static_cast<int>(std::floor(Twips::Height(PictureMessages) / LineHeight)) - 1 : 0;
+  TrackLength = static_cast<int>(roundHalfEven(Twips::Top(PictureScroll[3]) - 30 - Twips::Height(PictureScroll[2]) -
+                                               TrackTop));
+  PageCount = LinesPerPage > 0 ? static_cast<int>(roundHalfEven(double(Module1::DisplayLineCount()) / LinesPerPage))
+                               : 0;
+  PictureMessages->Cls();
+}

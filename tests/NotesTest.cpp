@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <optional>
+
+#include "documents/Form3.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempAppFolder.h"
+
+namespace {
+
+const QString kNotes = QStringLiteral("NotesLumivar.Dat");
+
+// What the editor holds, no-break spaces included, lines joined with "\n".
+QString shownText(const Form3& editor) {
+  return editor.Text1->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+struct Notes {
+  const char* name;
+  std::optional<QByteArray> before;  // the file when the editor opens
+  QString shown;                     // the editor's text
+  std::optional<QByteArray> after;   // the file after Save
+};
+
+TEST(Notes, OpenSaveAndOpenAgain) {
+  const std::vector<Notes> cases = {
+      {"no file", std::nullopt, "", std::nullopt},
+      {"one line", QByteArray("abc\r\n"), "abc", QByteArray("abc\r\n")},
+      {"made elsewhere, no final break", QByteArray("abc"), "abc", QByteArray("abc\r\n")},
+      {"lines and an empty last line", QByteArray("un\r\ndeux\r\n\r\n"), "un\ndeux\n", QByteArray("un\r\ndeux\r\n\r\n")},
+      {"Windows-1252", QByteArray("caf\xE9\xA0!\r\n"), QString::fromUtf8("café\u00A0!"), QByteArray("caf\xE9\xA0!\r\n")},
+  };
+  for (const Notes& notes : cases) {
+    TempAppFolder folder;
+    ScriptedDialogs dialogs;
+    if (notes.before) folder.write(kNotes, *notes.before);
+    Form3 editor;
+    editor.mNotes();
+    EXPECT_EQ(shownText(editor), notes.shown) << notes.name;
+    editor.CommandSave_Click();
+    EXPECT_EQ(folder.exists(kNotes), notes.after.has_value()) << notes.name;
+    EXPECT_EQ(folder.read(kNotes), notes.after.value_or(QByteArray())) << notes.name;
+    Form3 reopened;
+    reopened.mNotes();
+    EXPECT_EQ(shownText(reopened), notes.shown) << notes.name;
+    EXPECT_TRUE(dialogs.shown.empty()) << notes.name;
+  }
+}
+
+TEST(Notes, TypedTextIsSavedWithCrLf) {
+  const std::vector<std::pair<QString, QByteArray>> cases = {
+      {"abc", "abc\r\n"},
+      {"un\ndeux", "un\r\ndeux\r\n"},
+      {"\n\nfin\n", "\r\n\r\nfin\r\n\r\n"},
+  };
+  for (const auto& [typed, bytes] : cases) {
+    TempAppFolder folder;
+    Form3 editor;
+    editor.mNotes();
+    const QStringList lines = typed.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(editor.Text1, Qt::Key_Return);
+      QTest::keyClicks(editor.Text1, lines[i]);
+    }
+    QTest::mouseClick(editor.CommandSave, Qt::LeftButton);
+    EXPECT_EQ(folder.read(kNotes), bytes) << typed.toStdString();
+  }
+}
+
+TEST(Notes, EmptySaveDeletesTheFileOrDoesNothing) {
+  for (const bool fileBefore : {true, false}) {
+    TempAppFolder folder;
+    ScriptedDialogs dialogs;
+    if (fileBefore) folder.write(kNotes, "vieux\r\n");
+    Form3 editor;
+    editor.mNotes();
+    editor.Text1->clear();
+    editor.CommandSave_Click();
+    EXPECT_FALSE(folder.exists(kNotes));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+}
+
+TEST(Notes, FailedSaveIsReported) {
+  TempAppFolder folder;
+  ScriptedDialogs dialogs;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(kNotes));  // a folder where the file should go
+  Form3 editor;
+  editor.Text1->setPlainText("abc");
+  editor.CommandSave_Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains(folder.file(kNotes)));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/LineReader.h"
+#include "platform/TextFiles.h"
+#include "platform/Windows1252.h"
+
+TEST(Windows1252, EveryByteDecodesAndEncodesBackUnchanged) {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+  EXPECT_EQ(Windows1252::encode(Windows1252::decode(all)), all);
+}
+
+TEST(Windows1252, AccentsEuroAndUnmappableCharacters) {
+  EXPECT_EQ(Windows1252::decode(QByteArray("\xE0\xE9\xFB\x80")), QStringLiteral("àéû€"));
+  EXPECT_EQ(Windows1252::encode(QStringLiteral("Vérité €")), QByteArray("V\xE9rit\xE9 \x80"));
+  EXPECT_EQ(Windows1252::encode(QStringLiteral("Ωx")), QByteArray("?x"));
+}
+
+TEST(LineReader, SplitsAtCrLfOnly) {
+  struct Case {
+    QByteArray bytes;
+    LineReader::Nul nul;
+    QStringList lines;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb", LineReader::Nul::EndsText, {"a", "b"}},
+      {"a\r\nb\r\n", LineReader::Nul::EndsText, {"a", "b"}},
+      {"a\r\n\r\n", LineReader::Nul::EndsText, {"a", ""}},
+      {"lone\nLF\rCR", LineReader::Nul::EndsText, {"lone\nLF\rCR"}},
+      {QByteArray(".....\0\0", 7), LineReader::Nul::EndsText, {"....."}},
+      {QByteArray("x\0y\r\nz", 6), LineReader::Nul::IsText, {QString("x") + QChar(0) + "y", "z"}},
+      {"", LineReader::Nul::EndsText, {}},
+  };
+  for (const Case& c : cases) {
+    LineReader reader(c.bytes, c.nul);
+    QStringList lines;
+    while (!reader.atEnd()) lines << reader.readLine();
+    EXPECT_EQ(lines, c.lines) << c.bytes.toStdString();
+  }
+}
+
+TEST(TextFiles, WritesLinesWithCrLfAndRemovesByPrefixInAnyCase) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("out.dat");
+  ASSERT_TRUE(TextFiles::writeLines(path, {"é", "", "x"}));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("\xE9\r\n\r\nx\r\n"));
+  for (const char* name : {"View1.html", "view2.htm", "tmp.hb", "TmpSearch.html", "Keep.txt", "myView.html"})
+    TextFiles::writeBytes(dir.filePath(name), "x");
+  TextFiles::removeMatching(dir.path(), "View");
+  TextFiles::removeMatching(dir.path(), "tmp");
+  QStringList left = QDir(dir.path()).entryList(QDir::Files);
+  left.sort();
+  EXPECT_EQ(left, QStringList({"Keep.txt", "myView.html", "out.dat"}));
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+
+#include "export/WebView.h"
+#include "platform/Windows1252.h"
+
+namespace {
+
+// A web view with a few pages in a folder of its own; records every event.
+class WebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view.resize(500, 300);
+    view.show();
+    QObject::connect(&view, &WebView::StatusTextChange, &view, [this](const QString& text) { events << "status " + text; });
+    QObject::connect(&view, &WebView::BeforeNavigate2, &view, [this] { events << "before"; });
+    QObject::connect(&view, &WebView::NavigateComplete2, &view, [this] { events << "complete"; });
+    QObject::connect(&view, &WebView::CommandStateChange, &view, [this](int command, bool enable) {
+      (command == WebView::kBack ? canBack : canForward) = enable;
+    });
+  }
+
+  QString page(const QString& name, const QString& html) const {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Windows1252::encode(html));
+    return path;
+  }
+
+  QTextBrowser* browser() { return view.findChild<QTextBrowser*>(); }
+
+  // A point on the visible text, in the browser's viewport.
+  QPoint pointOn(const QString& text) {
+    const QTextCursor found = browser()->document()->find(text);
+    EXPECT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside(browser()->document());
+    inside.setPosition(found.selectionStart() + 1);
+    return browser()->cursorRect(inside).center();
+  }
+
+  void hover(const QString& text) { QTest::mouseMove(browser()->viewport(), pointOn(text)); }
+  void click(const QString& text) { QTest::mouseClick(browser()->viewport(), Qt::LeftButton, {}, pointOn(text)); }
+
+  QTemporaryDir dir;
+  WebView view;
+  QStringList events;
+  bool canBack = false;
+  bool canForward = false;
+};
+
+TEST_F(WebViewTest, HistoryMovesAndReportsBackAndForward) {
+  const QString a = page("a.html", "<p>A</p>");
+  const QString b = page("b.html", "<p>B</p>");
+  const QString c = page("c.html", "<p>C</p>");
+  EXPECT_EQ(view.LocationURL(), "about:blank");
+
+  struct Step {
+    std::function<void()> action;
+    QString location;
+    bool back;
+    bool forward;
+  };
+  const std::vector<Step> steps = {
+      {[&] { view.Navigate(a); }, a, false, false},
+      {[&] { view.Navigate(b); }, b, true, false},
+      {[&] { view.GoBack(); }, a, false, true},
+      {[&] { view.GoForward(); }, b, true, false},
+      {[&] { view.GoBack(); }, a, false, true},
+      {[&] { view.Navigate(c); }, c, true, false},  // drops b from the history
+      {[&] { view.GoForward(); }, c, true, false},
+      {[&] { view.Navigate("about:blank"); }, "about:blank", true, false},
+      {[&] { view.GoBack(); }, c, true, true},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    steps[i].action();
+    EXPECT_EQ(view.LocationURL(), steps[i].location) << "step " << i;
+    EXPECT_EQ(canBack, steps[i].back) << "step " << i;
+    EXPECT_EQ(canForward, steps[i].forward) << "step " << i;
+  }
+  EXPECT_EQ(browser()->toPlainText(), "C");
+}
+
+TEST_F(WebViewTest, EachNavigationIsAnnouncedAndCompleted) {
+  view.Navigate(page("a.html", "<p>A</p>"));
+  view.Navigate(page("b.html", "<p>B</p>"));
+  view.GoBack();
+  EXPECT_EQ(events, QStringList({"before", "complete", "before", "complete", "before", "complete"}));
+}
+
+TEST_F(WebViewTest, HoveredLinkReportsPagePathAndExactAnchor) {
+  const QString anchors[] = {"Top", "Evangile de St Jean - Chapitre 3!lumière", "50% & co!\"x\""};
+  for (const QString& anchor : anchors) {
+    const QString escaped = anchor.toHtmlEscaped();
+    const QString path = page("links.html", "<p>Avant</p><p><a href=\"#" + escaped + "\">le lien</a></p><p>Après</p>");
+    view.Navigate(path);
+    events.clear();
+    hover("le lien");
+    hover("Avant");
+    EXPECT_EQ(events, QStringList({"status " + path + "#" + anchor, "status "})) << anchor.toStdString();
+  }
+}
+
+TEST_F(WebViewTest, InPageLinkIsAnnouncedAfterItsStatusAndJoinsTheHistory) {
+  const QString path = page("jump.html",
+                            "<p><a href=\"#Jean 3!lumière\">aller</a></p>"
+                            "<p style=\"margin-top:2000px\"><a name=\"Jean 3!lumière\">ici</a></p>");
+  view.Navigate(path);
+  events.clear();
+  hover("aller");
+  click("aller");
+  EXPECT_EQ(events, QStringList({"status " + path + "#Jean 3!lumière", "before", "complete"}));
+  EXPECT_EQ(view.LocationURL(), path + "#Jean 3!lumière");
+  EXPECT_GT(browser()->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(canBack);
+  view.GoBack();
+  EXPECT_EQ(view.LocationURL(), path);
+}
+
+TEST_F(WebViewTest, LinksNeverLeaveTheLocalDisk) {
+  const QString path = page("out.html", "<p><a href=\"https://example.invalid/page\">dehors</a></p>");
+  view.Navigate(path);
+  events.clear();
+  click("dehors");
+  EXPECT_FALSE(events.contains("before"));
+  EXPECT_EQ(view.LocationURL(), path);
+}
+
+TEST_F(WebViewTest, PagesAreReadAsWindows1252) {
+  const QString path = dir.filePath("accents.html");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("<p>caf\xE9 \x80</p>") + QByteArray(2, '\0'));
+  file.close();
+  view.Navigate(path);
+  EXPECT_EQ(browser()->toPlainText(), QString::fromUtf8("café €"));
+}
+
+TEST_F(WebViewTest, RelativeImageResolvesAgainstThePageFolder) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pages"));
+  QImage red(60, 60, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(dir.filePath("pages/pic.bmp"), "BMP"));
+  view.Navigate(page("pages/pictured.html", "<p><img src=\"pic.bmp\"></p>"));
+  const QImage shown = browser()->viewport()->grab().toImage();
+  int redPixels = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) redPixels += shown.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GE(redPixels, 60 * 60);
+}
+
+}  // namespace

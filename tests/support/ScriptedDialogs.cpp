@@ -1,0 +1,23 @@
+#include "tests/support/ScriptedDialogs.h"
+
+ScriptedDialogs::ScriptedDialogs() : previous_(Dialogs::install(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() { Dialogs::install(previous_); }
+
+MsgAnswer ScriptedDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title) {
+  shown.push_back({prompt, buttons, title});
+  if (!answers.empty()) {
+    const MsgAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&) {
+  inputPrompts.push_back(prompt);
+  if (inputs.empty()) return std::nullopt;
+  auto answer = inputs.front();
+  inputs.pop_front();
+  return answer;
+}
