@@ -32,7 +32,7 @@ double screenWidthTwips() {
   return Twips::fromPixels(screen ? screen->geometry().width() : 1024);
 }
 
-int measureWrapWidth(Form1& main) {
+int wrapWidthForScreen(Form1& main) {
   const double available =
       screenWidthTwips() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.PictureScroll[1]);
   const QFontMetricsF metrics(main.LabelWidth->font());
@@ -48,10 +48,9 @@ QString readAndWrap(Form1& main) {
   QFile file(corpusTempFile());
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   LineReader reader(file.readAll());
-  if (loadDisplayText(reader, measureWrapWidth(main), Module1::Text) != LoadOutcome::Loaded)
+  if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
     return capacityErrorDescription();
-  main.ListBooks->addItems(Module1::Text.Books);
-  main.ListChapters->addItems(Module1::Text.FirstBookChapters);
+  main.FillBookLists();
   return {};
 }
 

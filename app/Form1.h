@@ -66,6 +66,8 @@ class Form1 : public PictureBox {
   void ListBooks_Click();
   void ListChapters_Click();
   void ShowJumpHighlight();
+  // The book list and the first book's chapters, from the loaded text.
+  void FillBookLists();
   int FindFromLine = 1;
 
   // --- Layout and text size (chrome/) ---

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -25,7 +26,6 @@ const QColor kListBack = colorFromBgr(0xF2F2F9);
 PictureBox* makePicture(QWidget* parent, const QColor& back) {
   auto* box = new PictureBox(parent);
   box->setBackColor(back);
-  box->Cls();
   return box;
 }
 
@@ -99,7 +99,17 @@ void Form1::initPage() {
   PictureMessages->DrawWidth = 2;
   PictureMessages->setFocusPolicy(Qt::StrongFocus);
   ImageChapter = new QLabel(PictureMessages);
-  ImageChapter->setPixmap(iconPixmap(Artwork::Icon::Chapter, 240, 240));
+  // The icon shares its place with the heading's first letters: it lets them
+  // show through.
+  QPixmap chapterIcon = iconPixmap(Artwork::Icon::Chapter, 240, 240);
+  QPixmap translucent(chapterIcon.size());
+  translucent.fill(Qt::transparent);
+  QPainter painter(&translucent);
+  painter.setOpacity(0.45);
+  painter.drawPixmap(0, 0, chapterIcon);
+  painter.end();
+  ImageChapter->setPixmap(translucent);
+  ImageChapter->setAttribute(Qt::WA_TransparentForMouseEvents);
   ImageChapter->adjustSize();
   ImageChapter->hide();
   Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));

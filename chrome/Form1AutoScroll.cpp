@@ -1,5 +1,6 @@
 // Automatic scrolling: one line per tick of Timer3 at the delay the user sets.
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>

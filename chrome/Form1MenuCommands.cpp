@@ -22,11 +22,6 @@ const QString kQuillboxProgram = QStringLiteral("Quillbox.exe");
 const QString kQuillboxProgram = QStringLiteral("Quillbox");
 #endif
 
-template <typename Window>
-void closeIfLoaded(QPointer<Window>& window) {
-  delete window;
-}
-
 }  // namespace
 
 void Form1::ImageMenu_Click(int index) {
@@ -35,7 +30,7 @@ void Form1::ImageMenu_Click(int index) {
   if (caption.isEmpty() || caption == QLatin1String("Text Size")) return;
   CloseMenus();
   if (caption == QLatin1String("Notes")) {
-    closeIfLoaded(NotesWindow);
+    delete NotesWindow;
     mNotes_Click();
   } else if (caption == QLatin1String("Jump to Quillbox")) {
     JumpToQuillbox();
@@ -44,10 +39,10 @@ void Form1::ImageMenu_Click(int index) {
   } else if (caption == QLatin1String("Scroll")) {
     StartAutoScroll();
   } else if (caption == QLatin1String("Our Lady of Orvanne")) {
-    closeIfLoaded(DocumentsWindow);
+    delete DocumentsWindow;
     mOverviewofOrvanne_Click();
   } else if (caption == QLatin1String("Our Lady Messages")) {
-    closeIfLoaded(DocumentsWindow);
+    delete DocumentsWindow;
     ShowMessagesDocument();
   }
 }
@@ -75,16 +70,16 @@ void Form1::mAbout_Click() {
 }
 
 void Form1::mNotes_Click() {
-  if (!NotesWindow) NotesWindow = new Form3(this);
+  if (!NotesWindow) NotesWindow = new Form3();
   NotesWindow->mNotes();
 }
 
 void Form1::mOverviewofOrvanne_Click() {
-  if (!DocumentsWindow) DocumentsWindow = new Form2(this);
+  if (!DocumentsWindow) DocumentsWindow = new Form2();
   DocumentsWindow->mOverviewofOrvanne_Click();
 }
 
 void Form1::ShowMessagesDocument() {
-  if (!DocumentsWindow) DocumentsWindow = new Form2(this);
+  if (!DocumentsWindow) DocumentsWindow = new Form2();
   DocumentsWindow->ShowMessagesDocument();
 }

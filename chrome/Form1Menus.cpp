@@ -26,7 +26,6 @@ PictureBox* makePanel(QWidget* parent, const QColor& back, bool border) {
   auto* panel = new PictureBox(parent);
   panel->setBackColor(back);
   panel->setBorder(border);
-  panel->Cls();
   panel->hide();
   return panel;
 }
@@ -48,7 +47,7 @@ QToolButton* makeCheckBox(QWidget* parent, const QString& tip) {
   box->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; }"
                                     "QToolButton:checked { background: %2; border: 1px solid #8c6e6e; }")
                          .arg(kColumnFill.name(), kHighlight.name()));
-  resize(box, 200, 200);
+  Twips::resize(box, 200, 200);
   box->hide();
   return box;
 }
@@ -83,7 +82,7 @@ void Form1::initMenuPanel() {
 void Form1::initTextSizePanel() {
   Picture7 = makePanel(this, kShadow, false);
   Picture5 = makePanel(this, kPanelBack, true);
-  resize(Picture5, 1560, 1050);
+  Twips::resize(Picture5, 1560, 1050);
   Shape4 = new ShapeBox(Picture5, kColumnFill, kColumnBorder);
   place(Shape4, 15, 0, 380, 1755);
   const std::array<QString, 3> sizes = {QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")};

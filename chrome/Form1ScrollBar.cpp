@@ -80,7 +80,9 @@ void Form1::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF
   if (y > 0) ThumbAtTop = false;
   if (ThumbAtTop) return;
   if (ThumbDragY - kThumbDeadZone < y && y < ThumbDragY + kThumbDeadZone) return;
-  if (y < 0 && Top(PictureScroll[2]) <= kThumbDesignTop) ThumbAtTop = true;
+  // Compared on the pixel the thumb sits on: at the first line its mapped top
+  // lies a fraction of a twip below the design top.
+  if (y < 0 && toPixels(Top(PictureScroll[2])) <= toPixels(kThumbDesignTop)) ThumbAtTop = true;
   pGetDataFromFilePerPage();
   repaint();
   const double thumbTop = Top(PictureScroll[2]) + y - Height(PictureScroll[2]) / 2;

@@ -58,6 +58,8 @@ void drawFigure(QPainter& painter, const QRectF& arch) {
   painter.setBrush(blue);
   painter.drawPath(mantle);
 
+  painter.setBrush(QColor(0xF4, 0xF0, 0xE8));  // the veil's edge around the face
+  painter.drawEllipse(head, 1.3 * r, 1.45 * r);
   painter.setBrush(QColor(0xF6, 0xE2, 0xD0));
   painter.drawEllipse(head, r, 1.15 * r);
   painter.setBrush(QColor(0xF2, 0xEE, 0xE6));  // the hands, joined

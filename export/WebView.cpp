@@ -15,6 +15,7 @@ WebView::WebView(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(t
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   browser_->viewport()->installEventFilter(this);
+  setFocusProxy(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, &WebView::linkClicked);
 }
 

@@ -32,8 +32,13 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::setBackColor(const QColor& color) {
+  // As with any picture box, a new back colour clears the drawing.
   backColor_ = color;
-  update();
+  const double x = CurrentX;
+  const double y = CurrentY;
+  Cls();
+  CurrentX = x;
+  CurrentY = y;
 }
 
 void PictureBox::setBorder(bool singleLine) {

@@ -24,6 +24,7 @@ class PictureBox : public QWidget {
   QColor ForeColor = Qt::black;
   int DrawWidth = 1;  // pixels
 
+  // Clears the drawing to the new colour; the print position stays.
   void setBackColor(const QColor& color);
   QColor backColor() const { return backColor_; }
   void setBorder(bool singleLine);

@@ -22,6 +22,11 @@ bool headingStartsWith(const QString& sourceLine, const QString& item) {
 
 }  // namespace
 
+void Form1::FillBookLists() {
+  ListBooks->addItems(Module1::Text.Books);
+  ListChapters->addItems(Module1::Text.FirstBookChapters);
+}
+
 void Form1::ToggleList(QListWidget* list, QListWidget* other) {
   other->hide();
   if (list->isVisible()) {

@@ -1,0 +1,95 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/Module1.h"
+#include "platform/EventLabel.h"
+#include "tests/support/MainWindowFixture.h"
+
+using AutoScrollTest = MainWindowFixture;
+
+TEST_F(AutoScrollTest, FirstStartRunsAheadComesBackAndGoesOnAt2000) {
+  openWindow();
+  form->pLineNo = 40;
+  form->pGetDataFromFilePerPage();
+  int highest = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] { highest = std::max(highest, form->pLineNo); });
+  watch.start(1);
+  form->StartAutoScroll();
+  EXPECT_GE(highest, 60);
+  EXPECT_EQ(form->pLineNo, 40);
+  EXPECT_EQ(form->TextScrollTimer->text(), "2000");
+  EXPECT_EQ(form->Timer3->interval(), 2000);
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_TRUE(form->AutoScrollPrimed);
+  EXPECT_TRUE(form->ImageCrollTimer->isVisible());
+  EXPECT_TRUE(form->mScrollDown->isChecked());
+}
+
+TEST_F(AutoScrollTest, FirstStartEndsWhenFewerThan25LinesFollow) {
+  openWindow();
+  for (int start : {Module1::DisplayLineCount() - 5, Module1::DisplayLineCount()}) {
+    form->AutoScrollPrimed = false;
+    form->pLineNo = start;
+    form->pGetDataFromFilePerPage();
+    form->StartAutoScroll();
+    EXPECT_EQ(form->pLineNo, start);
+    EXPECT_EQ(form->TextScrollTimer->text(), "2000");
+    EXPECT_TRUE(form->AutoScrollPrimed);
+    form->mStopScroll_Click();
+  }
+}
+
+TEST_F(AutoScrollTest, DelayBoxKeepsItsValueWithinRange) {
+  openWindow();
+  form->AutoScrollPrimed = true;
+  form->StartAutoScroll();
+  struct Case {
+    QString typed;
+    QString shown;
+    bool ticking;
+  };
+  const std::vector<Case> cases = {{"70000", "65000", true}, {"", "1", true}, {"-5", "1", true},
+                                   {"abc", "abc", false},    {"12x", "12x", true}, {"300", "300", true}};
+  for (const Case& c : cases) {
+    form->TextScrollTimer->setText(c.typed);
+    EXPECT_EQ(form->TextScrollTimer->text(), c.shown) << c.typed.toStdString();
+    EXPECT_EQ(form->Timer3->isActive(), c.ticking) << c.typed.toStdString();
+  }
+}
+
+TEST_F(AutoScrollTest, TicksMoveOneLineAndScrollUpAtTheTopStaysThere) {
+  openWindow();
+  form->AutoScrollPrimed = true;
+  form->pLineNo = 10;
+  form->StartAutoScroll();
+  form->Timer3_Timer();
+  form->Timer3_Timer();
+  EXPECT_EQ(form->pLineNo, 12);
+  form->pLineNo = 1;
+  form->mScrollUp_Click();
+  EXPECT_EQ(form->AutoScrollStep, -1);
+  EXPECT_TRUE(form->mScrollUp->isChecked());
+  EXPECT_FALSE(form->mScrollDown->isChecked());
+  for (int i = 0; i < 3; ++i) form->Timer3_Timer();
+  form->pGetDataFromFilePerPage();
+  EXPECT_EQ(form->pLineNo, 1);
+}
+
+TEST_F(AutoScrollTest, BadgePausesAndADoubleClickStops) {
+  openWindow();
+  form->AutoScrollPrimed = true;
+  form->StartAutoScroll();
+  form->ImageCrollTimer_MouseDown(Qt::LeftButton);
+  EXPECT_FALSE(form->Timer3->isActive());
+  form->ImageCrollTimer_MouseUp();
+  EXPECT_TRUE(form->Timer3->isActive());
+  form->ImageCrollTimer_DblClick();
+  form->ImageCrollTimer_MouseUp();  // the release that ends the double-click
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(form->ImageCrollTimer->isVisible());
+  EXPECT_FALSE(form->TextScrollTimer->isVisible());
+  EXPECT_FALSE(form->mScrollDown->isChecked());
+}

@@ -1,0 +1,66 @@
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/Module1.h"
+#include "platform/MaskShape.h"
+#include "tests/support/MainWindowFixture.h"
+
+class NavigationTest : public MainWindowFixture {
+ protected:
+  void choose(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->setCurrentItem(found.first());
+    if (list == form->ListBooks)
+      form->ListBooks_Click();
+    else
+      form->ListChapters_Click();
+  }
+  QString topLine() const { return Module1::Text.DisplayLines[form->pLineNo]; }
+};
+
+TEST_F(NavigationTest, ABookChoiceLandsOnItsFirstChapterAndRefillsTheChapterList) {
+  openWindow();
+  form->PictureDropBooksList_Click();
+  ASSERT_TRUE(form->ListBooks->isVisible());
+  choose(form->ListBooks, "Evangile de St Jean ");
+  EXPECT_EQ(topLine(), "~Evangile de St Jean - Chapitre 1");
+  EXPECT_EQ(form->FindFromLine, form->pLineNo);
+  EXPECT_EQ(form->LabelButtom->text(), "Evangile de St Jean - Chapitre 1");
+  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_FALSE(form->ListBooks->isVisible());
+  ASSERT_GT(form->ListChapters->count(), 0);
+  for (int i = 0; i < form->ListChapters->count(); ++i)
+    EXPECT_EQ(form->ListChapters->item(i)->text(), QStringLiteral("Evangile de St Jean - Chapitre %1").arg(i + 1));
+  choose(form->ListBooks, "Epître de St Jude ");
+  EXPECT_EQ(form->ListChapters->count(), 1);
+}
+
+TEST_F(NavigationTest, ChapterOneNeverLandsOnTenToNineteen) {
+  openWindow();
+  choose(form->ListBooks, "Evangile de St Mathieu ");
+  for (const QString chapter : {"Evangile de St Mathieu - Chapitre 1", "Evangile de St Mathieu - Chapitre 10",
+                                "Evangile de St Mathieu - Chapitre 2"}) {
+    form->PictureDropChapList_Click();
+    choose(form->ListChapters, chapter);
+    EXPECT_EQ(topLine(), u'~' + chapter);
+    EXPECT_EQ(form->FindFromLine, form->pLineNo);
+    EXPECT_FALSE(form->ListChapters->isVisible());
+  }
+}
+
+TEST_F(NavigationTest, ListsToggleAndExcludeEachOther) {
+  openWindow();
+  form->PictureDropChapList_Click();
+  EXPECT_TRUE(form->ListChapters->isVisible());
+  form->PictureDropBooksList_Click();
+  EXPECT_TRUE(form->ListBooks->isVisible());
+  EXPECT_FALSE(form->ListChapters->isVisible());
+  form->PictureDropBooksList_Click();
+  EXPECT_FALSE(form->ListBooks->isVisible());
+  form->ListChapters->clear();
+  form->PictureDropChapList_Click();
+  EXPECT_FALSE(form->ListChapters->isVisible());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Click Books List First and Select a Book");
+}

@@ -1,0 +1,78 @@
+#include <QLabel>
+
+#include "app/Module1.h"
+#include "platform/MaskShape.h"
+#include "platform/Twips.h"
+#include "tests/support/MainWindowFixture.h"
+
+using RendererTest = MainWindowFixture;
+
+TEST_F(RendererTest, ClampsTheTopLineAndPlacesTheThumb) {
+  openWindow();
+  form->pLineNo = -40;
+  form->pGetDataFromFilePerPage();
+  EXPECT_EQ(form->pLineNo, 1);
+  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]), form->TrackTop, 1);
+  EXPECT_FALSE(form->EndOfTextShown);
+  EXPECT_EQ(form->LabelButtom->text(), form->LabelButtom1->text());
+
+  form->pLineNo = Module1::DisplayLineCount() + 1000;
+  form->pGetDataFromFilePerPage();
+  EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
+  EXPECT_TRUE(form->EndOfTextShown);
+  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]),
+              Twips::Top(form->PictureScroll[3]) - 30 - Twips::Height(form->PictureScroll[2]), 15);
+}
+
+TEST_F(RendererTest, CaptionFollowsTheLastHeadingOnOrAboveThePage) {
+  openWindow();
+  const int chapter2 = headingLine("Evangile de St Mathieu - Chapitre 2");
+  ASSERT_GT(chapter2, 0);
+  form->pLineNo = chapter2 + 3;  // inside chapter 2, its heading above the page
+  form->pGetDataFromFilePerPage();
+  EXPECT_EQ(form->LabelButtom->text(), "Evangile de St Mathieu - Chapitre 2");
+  EXPECT_EQ(form->LabelButtom1->text(), "Evangile de St Mathieu - Chapitre 2");
+  form->pLineNo = chapter2 - form->LinesPerPage / 2;  // the heading shows on the page
+  form->pGetDataFromFilePerPage();
+  EXPECT_TRUE(form->ImageChapter->isVisible());
+  EXPECT_EQ(form->LabelButtom->text(), "Evangile de St Mathieu - Chapitre 2");
+  form->pLineNo = chapter2 + 2;
+  form->pGetDataFromFilePerPage();
+  EXPECT_FALSE(form->ImageChapter->isVisible());
+}
+
+TEST_F(RendererTest, RendersTheEmptyTextDuringLoad) {
+  DisplayText empty;
+  std::swap(Module1::Text, empty);
+  openWindow();
+  EXPECT_EQ(form->pLineNo, 0);
+  EXPECT_TRUE(form->EndOfTextShown);
+  std::swap(Module1::Text, empty);
+}
+
+TEST_F(RendererTest, APageTooSmallForOneLineNeverBringsTheWindowDown) {
+  openWindow();
+  // The page starts 1232 twips down and the bottom bar takes 300.
+  for (double height : {2200.0, 2000.0, 1700.0}) {
+    Twips::resize(form.get(), 9000, height);
+    form->TimerResize_Timer();
+    form->mLarge_Click();
+    form->mSmall_Click();
+    EXPECT_LE(form->LinesPerPage, 1) << height;
+    form->pLineNo = 50;
+    form->pGetDataFromFilePerPage();
+    form->CommandScroll_MouseDown(QPointF(0, 100000));
+    form->CommandScroll_MouseUp();
+    form->CommandScroll_MouseDown(QPointF(0, 0));
+  }
+  EXPECT_LT(form->LinesPerPage, 0);
+  EXPECT_EQ(form->PageCount, 0);
+}
+
+TEST_F(RendererTest, SelectionHiddenByEveryRender) {
+  openWindow();
+  form->ShowJumpHighlight();
+  ASSERT_TRUE(form->Shape1->isVisible());
+  form->pGetDataFromFilePerPage();
+  EXPECT_FALSE(form->Shape1->isVisible());
+}

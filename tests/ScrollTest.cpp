@@ -1,0 +1,111 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "app/Module1.h"
+#include "platform/Twips.h"
+#include "tests/support/MainWindowFixture.h"
+
+using ScrollTest = MainWindowFixture;
+
+TEST_F(ScrollTest, HoldingTheDownArrowOnTheLastPageStaysOnTheLastLine) {
+  openWindow();
+  form->pLineNo = Module1::DisplayLineCount() - 2;
+  form->pGetDataFromFilePerPage();
+  QTimer::singleShot(400, form.get(), [this] { form->PictureScroll_MouseUp(3); });
+  form->PictureScroll_MouseDown(3, Qt::LeftButton, QPointF(50, 50));
+  EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
+  EXPECT_FALSE(form->ArrowHeld);
+  const int afterRelease = form->pLineNo;
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->pLineNo, afterRelease);
+}
+
+TEST_F(ScrollTest, AnArrowPressMakesAtLeastOneStep) {
+  openWindow();
+  form->pLineNo = 100;
+  form->pGetDataFromFilePerPage();
+  QTimer::singleShot(0, form.get(), [this] { form->PictureScroll_MouseUp(1); });
+  form->PictureScroll_MouseDown(1, Qt::LeftButton, QPointF(50, 50));
+  EXPECT_EQ(form->pLineNo, 99);
+}
+
+TEST_F(ScrollTest, TrackPagesUntilTheEndOfTextShows) {
+  openWindow();
+  const double belowThumb = Twips::Top(form->PictureScroll[2]) + 1000;
+  form->CommandScroll_MouseDown(QPointF(50, belowThumb));
+  EXPECT_EQ(form->pLineNo, 1 + form->LinesPerPage);
+  form->CommandScroll_MouseDown(QPointF(50, 0));  // above the thumb, close to the top
+  EXPECT_EQ(form->pLineNo, 1);
+
+  form->pLineNo = Module1::DisplayLineCount() - 5;
+  form->pGetDataFromFilePerPage();
+  ASSERT_TRUE(form->EndOfTextShown);
+  const int line = form->pLineNo;
+  form->CommandScroll_MouseDown(QPointF(50, Twips::Top(form->PictureScroll[2]) + 10));
+  EXPECT_EQ(form->pLineNo, line);
+}
+
+TEST_F(ScrollTest, ThumbAndTopLineMapBothWays) {
+  openWindow();
+  for (int line : {1, 500, 2000, Module1::DisplayLineCount() / 2}) {
+    form->pLineNo = line;
+    form->pGetDataFromFilePerPage();
+    EXPECT_NEAR(form->LineForThumbTop(form->ThumbTopForLine()), line, 1) << line;
+  }
+}
+
+TEST_F(ScrollTest, ThumbDragHasADeadZoneAndStopsAtTheTopEnd) {
+  openWindow();
+  form->pLineNo = 3000;
+  form->pGetDataFromFilePerPage();
+  form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
+  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 125));
+  EXPECT_EQ(form->pLineNo, 3000);
+  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 400));
+  EXPECT_GT(form->pLineNo, 3000);
+  const double expectedTop = Twips::Top(form->PictureScroll[2]);
+  EXPECT_NEAR(form->LineForThumbTop(expectedTop), form->pLineNo, 1);
+
+  form->pLineNo = 1;
+  form->pGetDataFromFilePerPage();
+  form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
+  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -200));
+  EXPECT_TRUE(form->ThumbAtTop);
+  EXPECT_EQ(form->pLineNo, 1);
+  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -600));
+  EXPECT_EQ(form->pLineNo, 1);
+  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 50));
+  EXPECT_FALSE(form->ThumbAtTop);
+}
+
+TEST_F(ScrollTest, WheelAndKeysMoveThePage) {
+  openWindow();
+  form->pLineNo = 100;
+  form->pGetDataFromFilePerPage();
+  const QPointF overPage = form->PictureMessages->geometry().center();
+  QWheelEvent wheel(overPage, form->mapToGlobal(overPage), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(form.get(), &wheel);
+  EXPECT_EQ(form->pLineNo, 106);
+  form->PictureMessages->setFocus();
+  form->activateWindow();
+  QCoreApplication::processEvents();
+  struct Case {
+    int key;
+    int line;
+  };
+  const std::vector<Case> cases = {{Qt::Key_Down, 107}, {Qt::Key_Up, 106},
+                                   {Qt::Key_PageDown, 106 + form->LinesPerPage}, {Qt::Key_PageUp, 106},
+                                   {Qt::Key_Home, 1}};
+  for (const Case& c : cases) {
+    QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PictureMessages, &key);
+    EXPECT_EQ(form->pLineNo, c.line) << c.key;
+  }
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+  QCoreApplication::sendEvent(form->PictureMessages, &end);
+  EXPECT_TRUE(form->EndOfTextShown);
+}

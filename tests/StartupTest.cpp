@@ -1,0 +1,103 @@
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "app/Form4.h"
+#include "app/Module1.h"
+#include "platform/EndProgram.h"
+#include "tests/support/MainWindowFixture.h"
+
+using StartupTest = MainWindowFixture;
+
+TEST_F(StartupTest, UnwritableProgramFolderEndsBeforeWritingAnything) {
+  // A file named "Markups" makes the folder impossible to create, as on a
+  // read-only medium (also when the tests run as root).
+  folder.write("Markups", "");
+  setEndProgramHandler([] { throw ProgramEnded{}; });
+  Form4 splash;
+  splash.Form_Load();
+  EXPECT_THROW(splash.Timer1_Timer(), ProgramEnded);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save "
+            "Files for Search, Bookmark, and Mark-Up. Program will End.");
+  EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
+  EXPECT_EQ(dialogs.shown[0].title, "Lumivar");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"Markups"}));
+}
+
+TEST_F(StartupTest, LoadCreatesFoldersReadsUserFilesAndDrawsTheFirstPage) {
+  folder.write("BookmarksLumivar.dat", "one\r\n\r\ntwo\r\n");
+  folder.write("SearchLumivar.dat", "\"gr\xE2" "ce\r\npaix\"\r\n");
+  openWindow();
+  EXPECT_TRUE(QDir(folder.file("Markups")).exists());
+  EXPECT_TRUE(QDir(folder.file("SearchLogs")).exists());
+  EXPECT_EQ(form->windowTitle(), "La Sainte Bible");
+  EXPECT_EQ(form->List2->count(), 3);
+  EXPECT_EQ(form->List2->item(1)->text(), "");
+  EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("grâce\npaix"));
+  EXPECT_EQ(form->pLineNo, 1);
+  EXPECT_EQ(form->PageFontSize, 12);
+  EXPECT_TRUE(form->mSmall->isChecked());
+  EXPECT_TRUE(form->FirstActivationDone);
+  EXPECT_FALSE(folder.exists("Lumivar.ini"));
+}
+
+TEST_F(StartupTest, ExitWritesBookmarksBackUnchangedAndTheHistoryAsOneQuotedField) {
+  QByteArray bookmarks = "Evangile de St Jean 3~.Evangile\r\n\r\n" + QByteArray(5000, 'x') + "\r\n";
+  bookmarks += QByteArray("odd \x81\x8d\x9d\xff \0 bytes\r\nlone\nLF\r\n", 27);
+  folder.write("BookmarksLumivar.dat", bookmarks);
+  folder.write("View1.html", "x");
+  folder.write("TmpSearch.html", "x");
+  openWindow();
+  form->Text2->setPlainText(QStringLiteral("lumière\nparole"));
+  form->Form_Unload();
+  EXPECT_EQ(programEnds, 1);
+  EXPECT_EQ(folder.read("BookmarksLumivar.dat"), bookmarks);
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), QByteArray("\"lumi\xE8re\r\nparole\"\r\n"));
+  EXPECT_FALSE(folder.exists("View1.html"));
+  EXPECT_FALSE(folder.exists("TmpSearch.html"));
+}
+
+TEST_F(StartupTest, ExitDeletesAnEmptyBookmarkListAndAShortHistory) {
+  for (const QString& history : {QString(), QStringLiteral("abc"), QStringLiteral("a\n")}) {
+    folder.write("BookmarksLumivar.dat", "old\r\n");
+    folder.write("SearchLumivar.dat", "\"old history\"\r\n");
+    openWindow();
+    form->List2->clear();
+    form->Text2->setPlainText(history);
+    form->Form_Unload();
+    EXPECT_FALSE(folder.exists("BookmarksLumivar.dat"));
+    EXPECT_FALSE(folder.exists("SearchLumivar.dat")) << history.toStdString();
+  }
+}
+
+TEST_F(StartupTest, AboutBoxNeverRunsTheLoaderAgain) {
+  openWindow();
+  Module1::CorpusLoaded = false;
+  QTimer::singleShot(300, [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* about = qobject_cast<Form4*>(window)) {
+        EXPECT_TRUE(about->Timer2->isActive());
+        EXPECT_FALSE(about->Timer1->isActive());
+        EXPECT_EQ(about->windowTitle(), "La Sainte Bible");
+        about->close();
+      }
+  });
+  form->mAbout_Click();
+  EXPECT_TRUE(Module1::CorpusLoaded);
+}
+
+TEST(SplashWindow, GradientTurnsAt105And45) {
+  Form4 splash;
+  splash.Form_Load();
+  std::vector<int> levels;
+  for (int i = 0; i < 14; ++i) {
+    splash.Timer2_Timer();
+    levels.push_back(static_cast<int>(splash.GlowLevel));
+  }
+  EXPECT_EQ(levels, std::vector<int>({95, 105, 95, 85, 75, 65, 55, 45, 55, 65, 75, 85, 95, 105}));
+}
