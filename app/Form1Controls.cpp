@@ -112,6 +112,7 @@ void Form1::initPage() {
   ImageChapter->setAttribute(Qt::WA_TransparentForMouseEvents);
   ImageChapter->adjustSize();
   ImageChapter->hide();
+  Image7 = Artwork::watermark(Twips::toPixels(600), Twips::toPixels(720));
   Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
   for (QLabel** floating : {&ImageCopy, &ImageChaptCopy, &ImagePaste}) {
     *floating = new QLabel(PictureMessages);

@@ -28,17 +28,31 @@ Form1& loadedWindow() {
   return *window;
 }
 
-void RenderPage(benchmark::State& state) {
+// A page not shown before, as after a jump or a page down.
+void RenderNewPage(benchmark::State& state) {
   Form1& form = loadedWindow();
   int line = 1;
   for (auto _ : state) {
     form.pLineNo = line;
     form.pGetDataFromFilePerPage();
-    line = line % 9000 + 37;
+    line += form.LinesPerPage + 1;
+    if (line > Module1::DisplayLineCount() - 2 * form.LinesPerPage) line = 1;
   }
   state.counters["LinesPerPage"] = form.LinesPerPage;
 }
-BENCHMARK(RenderPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RenderNewPage)->Unit(benchmark::kMicrosecond);
+
+// The page one line further on, as in arrow holding and automatic scrolling.
+void RenderNextLine(benchmark::State& state) {
+  Form1& form = loadedWindow();
+  form.pLineNo = 1;
+  for (auto _ : state) {
+    form.pLineNo += 1;
+    form.pGetDataFromFilePerPage();
+    if (form.pLineNo > 9000) form.pLineNo = 1;
+  }
+}
+BENCHMARK(RenderNextLine)->Unit(benchmark::kMicrosecond);
 
 void AutoScrollTick(benchmark::State& state) {
   Form1& form = loadedWindow();

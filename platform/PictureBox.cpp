@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -26,9 +27,7 @@ void matchScreenResolution(QImage& image) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  font_ = QFont(QStringLiteral("Arial"));
-  font_.setPointSizeF(8.25);
-  fontChanged();
+  ensureSurfaceSize();
 }
 
 void PictureBox::setBackColor(const QColor& color) {
@@ -48,33 +47,47 @@ void PictureBox::setBorder(bool singleLine) {
 }
 
 void PictureBox::setFontName(const QString& family) {
-  font_.setFamily(family);
-  fontChanged();
+  fontKey_.family = family;
+  currentFont_ = -1;
 }
 
 void PictureBox::setFontSize(double points) {
-  if (points <= 0 || font_.pointSizeF() == points) return;
-  font_.setPointSizeF(points);
-  fontChanged();
+  if (points <= 0 || fontKey_.points == points) return;
+  fontKey_.points = points;
+  currentFont_ = -1;
 }
 
 void PictureBox::setFontBold(bool bold) {
-  if (font_.bold() == bold) return;
-  font_.setBold(bold);
-  fontChanged();
+  if (fontKey_.bold == bold) return;
+  fontKey_.bold = bold;
+  currentFont_ = -1;
 }
 
 void PictureBox::setFontItalic(bool italic) {
-  if (font_.italic() == italic) return;
-  font_.setItalic(italic);
-  fontChanged();
+  if (fontKey_.italic == italic) return;
+  fontKey_.italic = italic;
+  currentFont_ = -1;
 }
 
-void PictureBox::fontChanged() {
-  ensureSurfaceSize();
-  const QFontMetricsF metrics(font_, &surface_);
-  ascentPixels_ = metrics.ascent();
-  lineHeightTwips_ = Twips::fromPixels(metrics.height());
+const PictureBox::CachedFont& PictureBox::currentFont() const {
+  if (currentFont_ >= 0) return fonts_[currentFont_];
+  for (size_t i = 0; i < fonts_.size(); ++i) {
+    if (fonts_[i].key == fontKey_) {
+      currentFont_ = static_cast<int>(i);
+      return fonts_[i];
+    }
+  }
+  QFont font(fontKey_.family);
+  font.setPointSizeF(fontKey_.points);
+  font.setBold(fontKey_.bold);
+  font.setItalic(fontKey_.italic);
+  // Measured as drawn: on an image at the screen's resolution.
+  QImage probe(1, 1, QImage::Format_RGB32);
+  matchScreenResolution(probe);
+  QFontMetricsF metrics(font, &probe);
+  fonts_.push_back({fontKey_, font, metrics, metrics.ascent(), Twips::fromPixels(metrics.height())});
+  currentFont_ = static_cast<int>(fonts_.size()) - 1;
+  return fonts_.back();
 }
 
 void PictureBox::ensureSurfaceSize() {
@@ -104,6 +117,30 @@ void PictureBox::autoSizeToPicture() {
   if (!picture_.isNull()) resize(picture_.size());
 }
 
+const QImage* PictureBox::printedText(const QString& text, const CachedFont& font) {
+  constexpr qsizetype kMostPrintedTexts = 1024;
+  TextKey key{currentFont_, ForeColor.rgb(), text};
+  const auto found = printed_.find(key);
+  if (found == printed_.end()) {
+    if (printed_.size() >= kMostPrintedTexts) printed_.clear();
+    printed_.insert(std::move(key), QImage());
+    return nullptr;
+  }
+  if (found->isNull()) {
+    const QSize size(static_cast<int>(std::ceil(widthPixels(text))) + 2,
+                     static_cast<int>(std::ceil(font.metrics.height())) + 1);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    matchScreenResolution(image);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(font.font);
+    painter.setPen(ForeColor);
+    painter.drawText(QPointF(0, font.ascentPixels), text);
+    *found = std::move(image);
+  }
+  return &*found;
+}
+
 void PictureBox::Cls() {
   ensureSurfaceSize();
   surface_.fill(backColor_);
@@ -117,16 +154,21 @@ void PictureBox::Cls() {
 }
 
 void PictureBox::Print(const QString& text, LineEnd end) {
+  const CachedFont& font = currentFont();
   if (!text.isEmpty()) {
     QPainter painter(&surface_);
-    painter.setFont(font_);
-    painter.setPen(ForeColor);
-    const QPointF at = pixelsOf(CurrentX, CurrentY);
-    painter.drawText(QPointF(at.x(), at.y() + ascentPixels_), text);
+    const QPoint at = pixelsOf(CurrentX, CurrentY).toPoint();
+    if (const QImage* printed = printedText(text, font)) {
+      painter.drawImage(at, *printed);
+    } else {
+      painter.setFont(font.font);
+      painter.setPen(ForeColor);
+      painter.drawText(QPointF(at.x(), at.y() + font.ascentPixels), text);
+    }
   }
   if (end == LineEnd::NewLine) {
     CurrentX = 0;
-    CurrentY += lineHeightTwips_;
+    CurrentY += font.lineHeightTwips;
   } else {
     CurrentX += TextWidth(text);
   }
@@ -135,8 +177,17 @@ void PictureBox::Print(const QString& text, LineEnd end) {
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
   QPainter painter(&surface_);
-  painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(pixelsOf(x1, y1), pixelsOf(x2, y2));
+  const QPointF from = pixelsOf(x1, y1);
+  const QPointF to = pixelsOf(x2, y2);
+  if (from.y() == to.y() || from.x() == to.x()) {
+    // Rules across the page: a filled band is far cheaper than a stroked line.
+    const QRectF band = QRectF(from, to).normalized();
+    const double half = DrawWidth / 2.0;
+    painter.fillRect(from.y() == to.y() ? band.adjusted(0, -half, 0, half) : band.adjusted(-half, 0, half, 0), color);
+  } else {
+    painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+  }
   CurrentX = x2;
   CurrentY = y2;
   update();
@@ -157,11 +208,18 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y) {
   PaintPicture(source, x, y, Twips::fromPixels(source.width()), Twips::fromPixels(source.height()));
 }
 
-double PictureBox::TextWidth(const QString& text) const {
-  return Twips::fromPixels(QFontMetricsF(font_, &surface_).horizontalAdvance(text));
+double PictureBox::widthPixels(const QString& text) const {
+  constexpr qsizetype kMostWidths = 1024;
+  const CachedFont& font = currentFont();
+  const QPair<int, QString> key(currentFont_, text);
+  if (const auto found = widths_.constFind(key); found != widths_.constEnd()) return *found;
+  if (widths_.size() >= kMostWidths) widths_.clear();
+  return *widths_.insert(key, font.metrics.horizontalAdvance(text));
 }
 
-double PictureBox::TextHeight() const { return lineHeightTwips_; }
+double PictureBox::TextWidth(const QString& text) const { return Twips::fromPixels(widthPixels(text)); }
+
+double PictureBox::TextHeight() const { return currentFont().lineHeightTwips; }
 
 QColor PictureBox::Point(double x, double y) const {
   const QPoint at = pixelsOf(x, y).toPoint();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -34,10 +36,10 @@ class PictureBox : public QWidget {
   void setFontSize(double points);
   void setFontBold(bool bold);
   void setFontItalic(bool italic);
-  double fontSize() const { return font_.pointSizeF(); }
-  bool fontBold() const { return font_.bold(); }
-  bool fontItalic() const { return font_.italic(); }
-  const QFont& font() const { return font_; }
+  double fontSize() const { return fontKey_.points; }
+  bool fontBold() const { return fontKey_.bold; }
+  bool fontItalic() const { return fontKey_.italic; }
+  const QFont& font() const { return currentFont().font; }
 
   // The picture shown under the drawing; a cleared surface shows it again.
   void setPicture(const QImage& picture);
@@ -81,15 +83,49 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void fontChanged();
+  struct FontKey {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontKey&) const = default;
+  };
+  // A font with its measures. Pages switch between a few fonts on every
+  // line, so each is built once and kept.
+  struct CachedFont {
+    FontKey key;
+    QFont font;
+    QFontMetricsF metrics;
+    double ascentPixels;
+    double lineHeightTwips;
+  };
+  const CachedFont& currentFont() const;
+  // Text printed a second time is drawn into a small image and then copied
+  // from the cache while it stays in use: scrolling prints the same lines
+  // page after page, and copying an image is far cheaper than drawing its
+  // glyphs again. Text seen once is drawn directly, so a new page costs no
+  // more than drawing it.
+  struct TextKey {
+    int font;
+    QRgb color;
+    QString text;
+    bool operator==(const TextKey&) const = default;
+  };
+  friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
+  // The cached image of the text, or nullptr on its first printing.
+  const QImage* printedText(const QString& text, const CachedFont& font);
   void ensureSurfaceSize();
 
   QImage surface_;
   QImage picture_;
   QColor backColor_ = Qt::white;
-  QFont font_;
-  double lineHeightTwips_ = 0;
-  double ascentPixels_ = 0;
+  FontKey fontKey_;
+  mutable std::vector<CachedFont> fonts_;
+  mutable int currentFont_ = -1;
+  QHash<TextKey, QImage> printed_;  // a null image: printed once so far
+  // Widths in pixels by font and text: measuring shapes the text again.
+  mutable QHash<QPair<int, QString>, double> widths_;
+  double widthPixels(const QString& text) const;
   bool border_ = false;
   bool pressedInside_ = false;
   std::vector<MaskShape*> maskShapes_;

@@ -33,10 +33,14 @@ QString withoutLeadingBlanks(const QString& line) {
 
 void Form1::SetChapterCaption(const QString& headingText) {
   if (LabelButtom->text() == headingText) return;
-  LabelButtom->setText(headingText);
-  LabelButtom->adjustSize();
-  LabelButtom1->setText(headingText);
-  LabelButtom1->adjustSize();
+  // Both labels share one font: measure once (cheaper than asking each label
+  // for its size hint on every page).
+  const QFontMetrics metrics(LabelButtom->font());
+  const QSize size(metrics.horizontalAdvance(headingText) + 2, metrics.height());
+  for (QLabel* label : {LabelButtom, LabelButtom1}) {
+    label->setText(headingText);
+    label->resize(size);
+  }
 }
 
 void Form1::pGetDataFromFilePerPage() {
@@ -59,8 +63,9 @@ void Form1::pGetDataFromFilePerPage() {
   const std::vector<QString>& lines = Module1::DisplayLines();
   const int last = pLineNo + LinesPerPage;
   HeadingLookup = last;
+  // The thumb's place depends on pLineNo only: placed once for the page.
+  if (PageCount != 0 && LinesPerPage != 0 && last >= pLineNo) Twips::setTop(PictureScroll[2], ThumbTopForLine());
   for (int i = pLineNo; i <= last; ++i) {
-    if (PageCount != 0 && LinesPerPage != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
     PictureMessages->setFontItalic(false);
     PictureMessages->CurrentX = kTextLeft;
     const QString& line = lines[i];

@@ -17,7 +17,9 @@ MsgAnswer ScriptedDialogs::messageBox(const QString& prompt, MsgButtons buttons,
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&) {
   inputPrompts.push_back(prompt);
   if (inputs.empty()) return std::nullopt;
-  auto answer = inputs.front();
+  const bool cancelled = !inputs.front().has_value();
+  const QString text = inputs.front().value_or(QString());
   inputs.pop_front();
-  return answer;
+  if (cancelled) return std::nullopt;
+  return text;
 }
