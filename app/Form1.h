@@ -248,6 +248,7 @@ class Form1 : public PictureBox {
   void GoToHeading(QListWidget* list, const QString& item);
   void RefillChapters(const QString& book, int from);
   void ScrollByLines(int lines);
+  int LastPageTopLine() const;
   int WheelRemainder = 0;  // wheel turn not yet worth a notch
   void PageByTrack(bool down);
   void ArrowStep(int index);

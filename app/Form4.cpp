@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -126,6 +127,15 @@ void Form4::ShowModal() {
   connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
   show();
   loop.exec();
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the about box, as it would any dialog.
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  PictureBox::keyPressEvent(event);
 }
 
 double Form4::SecondsSinceSplashStart() const { return SplashStart.elapsed() / 1000.0; }

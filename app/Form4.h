@@ -41,6 +41,7 @@ class Form4 : public PictureBox {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void initControls();

@@ -4,11 +4,21 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "platform/Twips.h"
+
+#include <cmath>
 
 namespace {
 constexpr int kLinesPerWheelNotch = 3;
 constexpr int kWheelNotch = 120;
 }  // namespace
+
+int Form1::LastPageTopLine() const {
+  // Room for the last lines and, below them, the closing rules, picture and motto.
+  const double decoration = 720 + Twips::Height(Picture1) + 100 + 2.0 * LineHeight;
+  const int decorationLines = LineHeight > 0 ? static_cast<int>(std::ceil(decoration / LineHeight)) : 0;
+  return std::max(1, Module1::DisplayLineCount() - std::max(0, LinesPerPage - decorationLines));
+}
 
 void Form1::wheelEvent(QWheelEvent* event) {
   const QPoint at = event->position().toPoint();
@@ -40,7 +50,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
       pGetDataFromFilePerPage();
       break;
     case Qt::Key_End:
-      pLineNo = std::max(1, Module1::DisplayLineCount() - LinesPerPage);
+      pLineNo = LastPageTopLine();
       pGetDataFromFilePerPage();
       break;
     default: PictureBox::keyPressEvent(event); return;

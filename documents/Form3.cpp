@@ -63,6 +63,10 @@ void Form3::mNotes() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
   show();
+  // A newly opened editor takes the keyboard, ready for typing.
+  raise();
+  activateWindow();
+  Text1->setFocus();
 }
 
 void Form3::CommandSave_Click() {

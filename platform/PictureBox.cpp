@@ -114,7 +114,9 @@ void PictureBox::setPicture(const QImage& picture) {
 void PictureBox::dropPicture() { picture_ = QImage(); }
 
 void PictureBox::autoSizeToPicture() {
-  if (!picture_.isNull()) resize(picture_.size());
+  if (picture_.isNull()) return;
+  resize(picture_.size());
+  Cls();
 }
 
 const QImage* PictureBox::printedText(const QString& text, const CachedFont& font) {

@@ -45,7 +45,7 @@ class PictureBox : public QWidget {
   void setPicture(const QImage& picture);
   void dropPicture();
   const QImage& picture() const { return picture_; }
-  // Sizes the box to its picture.
+  // Sizes the box to its picture and clears the drawing to show it whole.
   void autoSizeToPicture();
 
   void Cls();
