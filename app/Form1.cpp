@@ -10,6 +10,10 @@
 #include "documents/Form3.h"
 #include "platform/Twips.h"
 
+namespace {
+constexpr int kWindowManagerGraceMs = 300;
+}  // namespace
+
 Form1::Form1(QWidget* parent) : PictureBox(parent) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
@@ -25,12 +29,16 @@ Form1::~Form1() {
 void Form1::ShowWithSavedState() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   switch (WindowState) {
-    case WindowStates::Maximized:
-      // Without a window manager nothing would grow the window: fill the
-      // screen's work area ourselves.
-      if (screen) setGeometry(screen->availableGeometry());
+    case WindowStates::Maximized: {
       showMaximized();
+      // Without a window manager nothing grows the window: fill the screen's
+      // work area then, keeping the normal size for a window manager to use.
+      const QSize normalSize = size();
+      QTimer::singleShot(kWindowManagerGraceMs, this, [this, normalSize, screen] {
+        if (isMaximized() && size() == normalSize && screen) setGeometry(screen->availableGeometry());
+      });
       break;
+    }
     case WindowStates::Minimized: showMinimized(); break;
     case WindowStates::Normal: show(); break;
   }

@@ -15,8 +15,7 @@ MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
-    default: return buttons == MsgButtons::OKCancel && box.clickedButton() == nullptr ? MsgAnswer::Cancel
-                                                                                      : MsgAnswer::OK;
+    default: return MsgAnswer::OK;
   }
 }
 

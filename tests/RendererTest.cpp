@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "app/Module1.h"
+#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
@@ -75,4 +76,18 @@ TEST_F(RendererTest, SelectionHiddenByEveryRender) {
   ASSERT_TRUE(form->Shape1->isVisible());
   form->pGetDataFromFilePerPage();
   EXPECT_FALSE(form->Shape1->isVisible());
+}
+
+TEST_F(RendererTest, AWindowTooShortForTheSidePanelStopsTheLayoutThere) {
+  openWindow();
+  const double dropLeft = Twips::Left(form->PictureDropChapList);
+  const double badgeLeft = Twips::Left(form->ImageCrollTimer);
+  Twips::resize(form.get(), 9000, 5000);
+  form->LayoutWindow();
+  EXPECT_EQ(Twips::Width(form->PictureMessages), 9000);  // placed before the side panel's interior
+  EXPECT_EQ(Twips::Left(form->PictureDropChapList), dropLeft);
+  EXPECT_EQ(Twips::Left(form->ImageCrollTimer), badgeLeft);
+  Twips::resize(form.get(), 9000, 8000);
+  form->LayoutWindow();
+  EXPECT_NE(Twips::Left(form->PictureDropChapList), dropLeft);
 }

@@ -101,3 +101,24 @@ TEST(SplashWindow, GradientTurnsAt105And45) {
   }
   EXPECT_EQ(levels, std::vector<int>({95, 105, 95, 85, 75, 65, 55, 45, 55, 65, 75, 85, 95, 105}));
 }
+
+TEST_F(StartupTest, ALoaderFailureAsksAndCancelEndsTheProgram) {
+  // A folder standing where the unpacked text goes makes the write fail.
+  QDir(folder.path()).mkdir("~HolyBible");
+  for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::OK}) {
+    Module1::CorpusLoaded = false;
+    dialogs.shown.clear();
+    dialogs.answers = {answer};
+    programEnds = 0;
+    Form4 splash;
+    splash.Form_Load();
+    splash.show();
+    splash.Timer1_Timer();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(programEnds, answer == MsgAnswer::Cancel ? 1 : 0);
+    EXPECT_TRUE(Module1::CorpusLoaded);
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_TRUE(splash.isVisible());
+  }
+}
