@@ -30,9 +30,6 @@ const QString kUnwritableFolderMessage = QStringLiteral(
     "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save Files "
     "for Search, Bookmark, and Mark-Up. Program will End.");
 
-// The history box keeps "\n" between lines; the file holds CR LF.
-QString historyForFile(const QString& boxText) { return QString(boxText).replace(u'\n', QStringLiteral("\r\n")); }
-
 }  // namespace
 
 bool Form1::CreateWorkingFolders() {
@@ -93,7 +90,7 @@ void Form1::ReadSearchHistoryFile() {
     MsgBox(file.errorString());
     return;
   }
-  Text2->setPlainText(QuotedField::decode(file.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  Text2->setPlainText(TextFiles::withLf(QuotedField::decode(file.readAll())));
 }
 
 void Form1::Form_Activate() {
@@ -139,7 +136,7 @@ void Form1::WriteBookmarksFile() {
 
 void Form1::WriteSearchHistoryFile() {
   const QString path = Module1::appFile(kSearchHistoryFile);
-  const QString history = historyForFile(Text2->toPlainText());
+  const QString history = TextFiles::withCrLf(Text2->toPlainText());
   if (history.size() < kShortestSavedHistory) {
     TextFiles::remove(path);
     return;

@@ -27,6 +27,10 @@ bool writeLines(const QString& path, const QStringList& lines) {
 
 bool exists(const QString& path) { return QFileInfo(path).isFile(); }
 
+QString withCrLf(const QString& boxText) { return QString(boxText).replace(u'\n', QStringLiteral("\r\n")); }
+
+QString withLf(const QString& fileText) { return QString(fileText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
 
 bool remove(const QString& path) { return !exists(path) || QFile::remove(path); }

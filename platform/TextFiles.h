@@ -11,6 +11,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 // Each line followed by CR LF.
 bool writeLines(const QString& path, const QStringList& lines);
 bool exists(const QString& path);
+// Text boxes keep "\n" between lines, the files CR LF.
+QString withCrLf(const QString& boxText);
+QString withLf(const QString& fileText);
 bool folderExists(const QString& path);
 // Deletes the file if there is one; true when no file is left.
 bool remove(const QString& path);

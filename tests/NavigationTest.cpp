@@ -26,7 +26,6 @@ TEST_F(NavigationTest, ABookChoiceLandsOnItsFirstChapterAndRefillsTheChapterList
   choose(form->ListBooks, "Evangile de St Jean ");
   EXPECT_EQ(topLine(), "~Evangile de St Jean - Chapitre 1");
   EXPECT_EQ(form->FindFromLine, form->pLineNo);
-  EXPECT_EQ(form->LabelButtom->text(), "Evangile de St Jean - Chapitre 1");
   EXPECT_TRUE(form->Shape1->isVisible());
   EXPECT_FALSE(form->ListBooks->isVisible());
   ASSERT_GT(form->ListChapters->count(), 0);

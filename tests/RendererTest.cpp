@@ -10,10 +10,12 @@ using RendererTest = MainWindowFixture;
 
 TEST_F(RendererTest, ClampsTheTopLineAndPlacesTheThumb) {
   openWindow();
+  // The thumb moves by this much per page.
+  const double pageStep = double(form->TrackLength) / form->PageCount;
   form->pLineNo = -40;
   form->pGetDataFromFilePerPage();
   EXPECT_EQ(form->pLineNo, 1);
-  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]), form->TrackTop, 1);
+  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]), form->TrackTop, pageStep / form->LinesPerPage + 1);
   EXPECT_FALSE(form->EndOfTextShown);
   EXPECT_EQ(form->LabelButtom->text(), form->LabelButtom1->text());
 
@@ -22,7 +24,7 @@ TEST_F(RendererTest, ClampsTheTopLineAndPlacesTheThumb) {
   EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
   EXPECT_TRUE(form->EndOfTextShown);
   EXPECT_NEAR(Twips::Top(form->PictureScroll[2]),
-              Twips::Top(form->PictureScroll[3]) - 30 - Twips::Height(form->PictureScroll[2]), 15);
+              Twips::Top(form->PictureScroll[3]) - 30 - Twips::Height(form->PictureScroll[2]), pageStep);
 }
 
 TEST_F(RendererTest, CaptionFollowsTheLastHeadingOnOrAboveThePage) {

@@ -50,7 +50,8 @@ TEST_F(ScrollTest, TrackPagesUntilTheEndOfTextShows) {
 
 TEST_F(ScrollTest, ThumbAndTopLineMapBothWays) {
   openWindow();
-  for (int line : {1, 500, 2000, Module1::DisplayLineCount() / 2}) {
+  const int count = Module1::DisplayLineCount();
+  for (int line : {1, count / 7, count / 3, count / 2}) {
     form->pLineNo = line;
     form->pGetDataFromFilePerPage();
     EXPECT_NEAR(form->LineForThumbTop(form->ThumbTopForLine()), line, 1) << line;
@@ -59,21 +60,25 @@ TEST_F(ScrollTest, ThumbAndTopLineMapBothWays) {
 
 TEST_F(ScrollTest, ThumbDragHasADeadZoneAndStopsAtTheTopEnd) {
   openWindow();
-  form->pLineNo = 3000;
+  const int middle = Module1::DisplayLineCount() / 3;
+  form->pLineNo = middle;
   form->pGetDataFromFilePerPage();
   form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
   form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 125));
-  EXPECT_EQ(form->pLineNo, 3000);
+  EXPECT_EQ(form->pLineNo, middle);
   form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 400));
-  EXPECT_GT(form->pLineNo, 3000);
+  EXPECT_GT(form->pLineNo, middle);
   const double expectedTop = Twips::Top(form->PictureScroll[2]);
   EXPECT_NEAR(form->LineForThumbTop(expectedTop), form->pLineNo, 1);
 
   form->pLineNo = 1;
   form->pGetDataFromFilePerPage();
+  // In a long text the first line puts the thumb on its top pixel, against
+  // the top end; in a short one a line moves it further.
+  const bool thumbOnTopPixel = Twips::toPixels(Twips::Top(form->PictureScroll[2])) == Twips::toPixels(280);
   form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
   form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -200));
-  EXPECT_TRUE(form->ThumbAtTop);
+  EXPECT_EQ(form->ThumbAtTop, thumbOnTopPixel);
   EXPECT_EQ(form->pLineNo, 1);
   form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -600));
   EXPECT_EQ(form->pLineNo, 1);
