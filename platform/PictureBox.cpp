@@ -81,6 +81,9 @@ const PictureBox::CachedFont& PictureBox::currentFont() const {
   font.setPointSizeF(fontKey_.points);
   font.setBold(fontKey_.bold);
   font.setItalic(fontKey_.italic);
+  // Printed text is Latin, drawn without kerning or ligatures like a plain
+  // text-out; skipping the shaping pass saves a quarter of a page's drawing.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   // Measured as drawn: on an image at the screen's resolution.
   QImage probe(1, 1, QImage::Format_RGB32);
   matchScreenResolution(probe);
