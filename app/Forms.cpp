@@ -20,8 +20,6 @@ Form1& form1() {
   return *mainWindow;
 }
 
-bool form1Loaded() { return !mainWindow.isNull(); }
-
 Form4& form4() {
   if (!splashWindow) {
     splashWindow = new Form4();

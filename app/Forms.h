@@ -8,7 +8,6 @@ class Form4;
 // afresh after each close.
 namespace Forms {
 Form1& form1();
-bool form1Loaded();
 Form4& form4();
 bool form4Loaded();
 }  // namespace Forms

@@ -30,15 +30,11 @@ class PictureBox : public QWidget {
   void setBackColor(const QColor& color);
   QColor backColor() const { return backColor_; }
   void setBorder(bool singleLine);
-  bool hasBorder() const { return border_; }
 
   void setFontName(const QString& family);
   void setFontSize(double points);
   void setFontBold(bool bold);
   void setFontItalic(bool italic);
-  double fontSize() const { return fontKey_.points; }
-  bool fontBold() const { return fontKey_.bold; }
-  bool fontItalic() const { return fontKey_.italic; }
   const QFont& font() const { return currentFont().font; }
 
   // The picture shown under the drawing; a cleared surface shows it again.
