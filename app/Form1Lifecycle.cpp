@@ -109,6 +109,8 @@ void Form1::Form_Activate() {
     index = 2;
   }
   PlaceTextSizeCheck(index);
+  // The reader starts on the page, so the keys move it at once.
+  PictureMessages->setFocus();
   FirstActivationDone = true;
 }
 

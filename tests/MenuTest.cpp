@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QThread>
 #include <QToolButton>
 
@@ -141,4 +142,20 @@ TEST_F(MenuTest, PointingAtThePageClosesThePanel) {
   form->LabelMenu_MouseMove(2);
   emit form->PictureMessages->mouseMove(Qt::NoButton, QPointF(500, 500));
   EXPECT_FALSE(form->Picture4->isVisible());
+}
+
+TEST_F(MenuTest, MouseEventsReachTheHandlers) {
+  openWindow();
+  QTest::mouseMove(form->LabelMenu[2], QPoint(5, 5));
+  EXPECT_EQ(form->OpenMenuIndex, 2);
+  QTest::mouseClick(form->ImageMenu[1], Qt::LeftButton, {}, QPoint(20, 10));
+  ASSERT_TRUE(form->DocumentsWindow);
+  EXPECT_EQ(form->DocumentsWindow->windowTitle(), " Orvanne Messages");
+  EXPECT_EQ(form->OpenMenuIndex, 999);
+
+  const int before = form->pLineNo;
+  const QPoint belowThumb(5, form->PictureScroll[2]->y() + form->PictureScroll[2]->height() + 40);
+  QTest::mousePress(form->CommandScroll, Qt::LeftButton, {}, belowThumb);
+  QTest::mouseRelease(form->CommandScroll, Qt::LeftButton, {}, belowThumb);
+  EXPECT_EQ(form->pLineNo, before + form->LinesPerPage);
 }

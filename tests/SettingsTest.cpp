@@ -87,3 +87,11 @@ TEST_F(SettingsTest, PickingASizeWritesItAndKeepsTheViewPanelOpen) {
   form->mMedium_Click();
   EXPECT_EQ(folder.read("Lumivar.ini"), QByteArray("[Settings]\r\nTxtSze=Large\r\n"));
 }
+
+TEST_F(SettingsTest, APickBeforeTheFirstActivationIsNotSaved) {
+  Form1 window;
+  window.Form_Load();
+  window.Label8_Click(1);
+  EXPECT_EQ(window.PageFontSize, 13);
+  EXPECT_FALSE(folder.exists("Lumivar.ini"));
+}
