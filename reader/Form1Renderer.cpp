@@ -65,6 +65,7 @@ void Form1::pGetDataFromFilePerPage() {
   HeadingLookup = last;
   // The thumb's place depends on pLineNo only: placed once for the page.
   if (PageCount != 0 && LinesPerPage != 0 && last >= pLineNo) Twips::setTop(PictureScroll[2], ThumbTopForLine());
+  PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
     PictureMessages->CurrentX = kTextLeft;
@@ -76,7 +77,6 @@ void Form1::pGetDataFromFilePerPage() {
     else
       PrintOtherLine(line);
     const double yAfter = PictureMessages->CurrentY;
-    PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
     if (line.isEmpty()) {
       const double ruleY = yAfter - kRuleAboveLineBottom;
       PictureMessages->Line(kTextLeft, ruleY, PageTextWidth, ruleY, kRule);
