@@ -25,8 +25,6 @@ namespace {
 
 constexpr double kMinimumSplashSeconds = 2.0;
 
-QString corpusTempFile() { return Module1::appFile(QStringLiteral("~HolyBible")); }
-
 double screenWidthTwips() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return Twips::fromPixels(screen ? screen->geometry().width() : 1024);
@@ -45,7 +43,7 @@ int wrapWidthForScreen(Form1& main) {
 // Reads the unpacked text into the display lines; an empty string on
 // success, else the error's description.
 QString readAndWrap(Form1& main) {
-  QFile file(corpusTempFile());
+  QFile file(Form4::CorpusTempFile());
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   LineReader reader(file.readAll());
   if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
@@ -55,8 +53,8 @@ QString readAndWrap(Form1& main) {
 }
 
 QString unpackCorpus() {
-  TextFiles::remove(corpusTempFile());
-  QFile file(corpusTempFile());
+  TextFiles::remove(Form4::CorpusTempFile());
+  QFile file(Form4::CorpusTempFile());
   const QByteArray bytes = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
   if (bytes.isEmpty()) return QStringLiteral("Resource not found");
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return file.errorString();
@@ -64,6 +62,8 @@ QString unpackCorpus() {
 }
 
 }  // namespace
+
+QString Form4::CorpusTempFile() { return Module1::appFile(QStringLiteral("~HolyBible")); }
 
 void Form4::Timer1_Timer() {
   if (Module1::CorpusLoaded || LoaderRunning) return;
@@ -75,7 +75,7 @@ void Form4::Timer1_Timer() {
   QString error = unpackCorpus();
   if (error.isEmpty()) error = readAndWrap(main);
   if (!error.isEmpty()) {
-    QFile::remove(corpusTempFile());
+    QFile::remove(Form4::CorpusTempFile());
     LoaderRunning = false;
     LoadFailed = true;
     Module1::CorpusLoaded = true;
@@ -86,7 +86,7 @@ void Form4::Timer1_Timer() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);
   }
-  QFile::remove(corpusTempFile());
+  QFile::remove(Form4::CorpusTempFile());
   main.ShowWithSavedState();
   main.Picture1->setPicture(Picture1->picture());
   main.Picture1->autoSizeToPicture();

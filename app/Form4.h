@@ -17,6 +17,8 @@ class Form4 : public PictureBox {
   void Form_Load();
   void PaintSplash();
   void Timer1_Timer();  // the corpus loader
+  // The unpacked text, which exists only while the loader runs.
+  static QString CorpusTempFile();
   void Timer2_Timer();
   // Shows the window modally and returns when it has been closed.
   void ShowModal();

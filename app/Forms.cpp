@@ -20,6 +20,8 @@ Form1& form1() {
   return *mainWindow;
 }
 
+bool form1Shown() { return mainWindow && mainWindow->isVisible(); }
+
 Form4& form4() {
   if (!splashWindow) {
     splashWindow = new Form4();

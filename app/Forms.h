@@ -8,6 +8,8 @@ class Form4;
 // afresh after each close.
 namespace Forms {
 Form1& form1();
+// The main window has been loaded and shown.
+bool form1Shown();
 Form4& form4();
 bool form4Loaded();
 }  // namespace Forms

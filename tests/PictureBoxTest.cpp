@@ -3,7 +3,11 @@
 #include <QLabel>
 
 #include "platform/PictureBox.h"
+#include "platform/TerminationRequests.h"
 #include "platform/Twips.h"
+
+#include <QCoreApplication>
+#include <csignal>
 
 TEST(Twips, ValuesReadBackAsSetAndNegativeSizesAreRefused) {
   QLabel label;
@@ -70,4 +74,13 @@ TEST(PictureBox, ANewBackColourClearsTheDrawing) {
   box.Line(0, 150, 750, 150, Qt::black);
   box.setBackColor(Qt::blue);
   EXPECT_EQ(box.Point(300, 150), QColor(Qt::blue));
+}
+
+TEST(TerminationRequests, ASignalBecomesARequestOnTheEventLoop) {
+  TerminationRequests requests;
+  int seen = 0;
+  QObject::connect(&requests, &TerminationRequests::requested, [&] { ++seen; });
+  std::raise(SIGTERM);
+  for (int i = 0; i < 50 && seen == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(seen, 1);
 }
