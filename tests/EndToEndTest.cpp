@@ -1,6 +1,8 @@
 // The real program, started in a fresh folder and asked to end as at logout.
 #include <gtest/gtest.h>
 
+#include "tests/support/FileBytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,28 +10,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
 
 TEST(EndToEnd, StartsInAFreshFolderAndEndsKeepingTheUsersFiles) {
   QTemporaryDir folder;
   const QString program = folder.filePath("lumivar");
   ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIVAR_BINARY), program));
   const QByteArray bookmarks("Jean 3~.Evangile de St Jean - Chapitre 3\r\n\r\nodd \x81\xff\r\n");
-  writeAll(folder.filePath("BookmarksLumivar.dat"), bookmarks);
-  writeAll(folder.filePath("SearchLumivar.dat"), "\"lumi\xE8re\"\r\n");
+  ASSERT_TRUE(writeFileBytes(folder.filePath("BookmarksLumivar.dat"), bookmarks));
+  ASSERT_TRUE(writeFileBytes(folder.filePath("SearchLumivar.dat"), "\"lumi\xE8re\"\r\n"));
 
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -53,9 +41,9 @@ TEST(EndToEnd, StartsInAFreshFolderAndEndsKeepingTheUsersFiles) {
   ASSERT_TRUE(process.waitForFinished(10000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 0);
-  EXPECT_EQ(readAll(folder.filePath("Lumivar.ini")), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
-  EXPECT_EQ(readAll(folder.filePath("BookmarksLumivar.dat")), bookmarks);
-  EXPECT_EQ(readAll(folder.filePath("SearchLumivar.dat")), QByteArray("\"lumi\xE8re\"\r\n"));
+  EXPECT_EQ(readFileBytes(folder.filePath("Lumivar.ini")), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
+  EXPECT_EQ(readFileBytes(folder.filePath("BookmarksLumivar.dat")), bookmarks);
+  EXPECT_EQ(readFileBytes(folder.filePath("SearchLumivar.dat")), QByteArray("\"lumi\xE8re\"\r\n"));
   EXPECT_TRUE(QDir(folder.filePath("Markups")).exists());
   EXPECT_TRUE(QDir(folder.filePath("SearchLogs")).exists());
   EXPECT_FALSE(QFile::exists(unpacked));
