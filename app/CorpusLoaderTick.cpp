@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -18,6 +17,7 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/EndProgram.h"
 #include "platform/LineReader.h"
+#include "platform/Screen.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 
@@ -25,14 +25,9 @@ namespace {
 
 constexpr double kMinimumSplashSeconds = 2.0;
 
-double screenWidthTwips() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return Twips::fromPixels(screen ? screen->geometry().width() : 1024);
-}
-
 int wrapWidthForScreen(Form1& main) {
   const double available =
-      screenWidthTwips() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.PictureScroll[1]);
+      Screen::sizeTwips().width() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.PictureScroll[1]);
   const QFontMetricsF metrics(main.LabelWidth->font());
   const int width = measureWrapWidth(
       available, [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });

@@ -5,13 +5,13 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "chrome/Artwork.h"
 #include "corpus/CorpusTitle.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/Gradient.h"
+#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -84,11 +84,9 @@ void Form4::Form_Load() {
   Twips::setTop(Picture1, (Twips::Top(Label2) - Twips::Height(Picture1)) / 2);
   Twips::place(Picture2, Twips::Left(Picture1) - 30, Twips::Top(Picture1) - 30, Twips::Width(Picture1) + 50,
                Twips::Height(Picture1) + 50);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  Screen::centre(*this);
   PaintSplash();
   Picture2->setBackColor(Point(10, 10));
-  Picture2->Cls();
   QCoreApplication::processEvents();
 }
 
@@ -118,7 +116,6 @@ void Form4::PrintEmbossed(const QString& text, double x, double y, double dx, do
 void Form4::Timer2_Timer() {
   PaintSplash();
   Picture2->setBackColor(Point(10, 10));
-  Picture2->Cls();
 }
 
 void Form4::ShowModal() {

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTimer>
 
+#include "app/Form1.h"
 #include "app/Form4.h"
 #include "app/Forms.h"
-#include "app/Form1.h"
 #include "app/Module1.h"
 #include "platform/EndProgram.h"
 

@@ -1,13 +1,12 @@
 #include "app/Moduleini.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 #include <optional>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "platform/IniFile.h"
+#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -22,12 +21,6 @@ std::optional<double> readNumber(const QString& key, const QString& defaultValue
                            .toDouble(&ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-QSizeF screenTwips() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize pixels = screen ? screen->geometry().size() : QSize(1024, 768);
-  return {Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height())};
 }
 
 QString formatNumber(double value) { return QString::number(value, 'g', 12); }
@@ -64,7 +57,7 @@ void ReadSettings(Form1& form) {
     if (rounded >= 0 && rounded <= 2) form.WindowState = static_cast<Form1::WindowStates>(rounded);
   }
   if (form.WindowState != Form1::WindowStates::Maximized) {
-    const QSizeF screen = screenTwips();
+    const QSizeF screen = Screen::sizeTwips();
     readSize(form, QStringLiteral("Form1W"), QStringLiteral("12000"), kMinimumWidth, screen.width(), Twips::setWidth,
              Twips::Width);
     readSize(form, QStringLiteral("Form1H"), QStringLiteral("8364"), kMinimumHeight, screen.height(),
@@ -83,7 +76,7 @@ void SaveSettings(const Form1& form) {
   if (state == Form1::WindowStates::Maximized) return;
   const double width = Twips::Width(&form);
   const double height = Twips::Height(&form);
-  const QSizeF screen = screenTwips();
+  const QSizeF screen = Screen::sizeTwips();
   write(QStringLiteral("Form1W"), formatNumber(width));
   write(QStringLiteral("Form1H"), formatNumber(height));
   write(QStringLiteral("Form1L"), formatNumber(screen.width() / 2 - width / 2));

@@ -26,8 +26,8 @@ double Form1::ThumbTopForLine() const {
 }
 
 int Form1::LineForThumbTop(double thumbTop) const {
+  if (PageCount == 0 || TrackLength == 0) return pLineNo;
   const double perPage = double(TrackLength) / PageCount;
-  if (PageCount == 0 || perPage == 0) return pLineNo;
   return static_cast<int>(roundHalfEven(LinesPerPage * (thumbTop - TrackTop) / perPage));
 }
 
@@ -50,9 +50,8 @@ void Form1::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) {
   ListBooks->hide();
   ListChapters->hide();
   HideSelection();
-  CommandScroll->setBackColor(Picture8->Point(1, 1));
   CommandScroll->dropPicture();
-  CommandScroll->Cls();
+  CommandScroll->setBackColor(Picture8->Point(1, 1));
   ThumbDragY = static_cast<int>(roundHalfEven(at.y()));
   if (index == 2) return;
   ArrowHeld = true;

@@ -1,7 +1,6 @@
 #include "documents/Form2.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QCoreApplication>
 
 #include "app/Module1.h"
 #include "documents/DocumentPictures.h"
@@ -9,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
@@ -86,8 +86,7 @@ bool Form2::writeDocument(int item, const QString& path) {
 void Form2::showDocument(const QString& path, const QString& caption) {
   WebBrowser1->Navigate(path);
   setWindowTitle(caption);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  Screen::centre(*this);
   show();
 }
 

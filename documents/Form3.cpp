@@ -1,8 +1,6 @@
 #include "documents/Form3.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QToolButton>
 
 #include "documents/DocumentPictures.h"
@@ -10,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Gradient.h"
 #include "platform/PictureBox.h"
+#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -60,8 +59,7 @@ void Form3::initText() {
 void Form3::mNotes() {
   Text1->setPlainText(NotesFile::load());
   setWindowTitle(QStringLiteral("Notes"));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  Screen::centre(*this);
   show();
   // A newly opened editor takes the keyboard, ready for typing.
   raise();

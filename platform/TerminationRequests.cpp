@@ -52,8 +52,8 @@ void TerminationRequests::readRequest() {
 
 #else
 
+// Elsewhere the window system's own close request reaches the main window.
 TerminationRequests::TerminationRequests(QObject* parent) : QObject(parent) {}
 TerminationRequests::~TerminationRequests() = default;
-void TerminationRequests::readRequest() { emit requested(); }
 
 #endif

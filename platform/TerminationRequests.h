@@ -17,6 +17,8 @@ class TerminationRequests : public QObject {
   void requested();
 
  private:
+#ifdef Q_OS_UNIX
   void readRequest();
   QSocketNotifier* notifier_ = nullptr;
+#endif
 };

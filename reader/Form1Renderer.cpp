@@ -8,7 +8,6 @@
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "platform/EmbeddedResources.h"
-#include "platform/MaskShape.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -44,8 +43,8 @@ void Form1::SetChapterCaption(const QString& headingText) {
 }
 
 void Form1::pGetDataFromFilePerPage() {
-  for (QLabel* floating : {ImageCopy, ImageChaptCopy, ImagePaste, ImageChapter}) floating->hide();
-  Shape1->setVisible(false);
+  HideSelection();
+  ImageChapter->hide();
   PictureMessages->dropPicture();
   EndOfTextShown = false;
   const int count = Module1::DisplayLineCount();
@@ -63,8 +62,9 @@ void Form1::pGetDataFromFilePerPage() {
   const std::vector<QString>& lines = Module1::DisplayLines();
   const int last = pLineNo + LinesPerPage;
   HeadingLookup = last;
-  // The thumb's place depends on pLineNo only: placed once for the page.
-  if (PageCount != 0 && LinesPerPage != 0 && last >= pLineNo) Twips::setTop(PictureScroll[2], ThumbTopForLine());
+  // The thumb's place depends on pLineNo only: placed once for the page
+  // (there is no page to map when PageCount is 0).
+  if (PageCount != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
   PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
