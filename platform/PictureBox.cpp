@@ -93,6 +93,11 @@ const PictureBox::CachedFont& PictureBox::currentFont() const {
   return fonts_.back();
 }
 
+QImage& PictureBox::surfaceForDrawing() {
+  ensureSurfaceSize();
+  return surface_;
+}
+
 void PictureBox::ensureSurfaceSize() {
   const QSize wanted = size().expandedTo(QSize(1, 1));
   if (!surface_.isNull() && surface_.width() >= wanted.width() && surface_.height() >= wanted.height()) return;
@@ -161,7 +166,7 @@ void PictureBox::Cls() {
 void PictureBox::Print(const QString& text, LineEnd end) {
   const CachedFont& font = currentFont();
   if (!text.isEmpty()) {
-    QPainter painter(&surface_);
+    QPainter painter(&surfaceForDrawing());
     const QPoint at = pixelsOf(CurrentX, CurrentY).toPoint();
     if (const QImage* printed = printedText(text, font)) {
       painter.drawImage(at, *printed);
@@ -181,7 +186,7 @@ void PictureBox::Print(const QString& text, LineEnd end) {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
-  QPainter painter(&surface_);
+  QPainter painter(&surfaceForDrawing());
   const QPointF from = pixelsOf(x1, y1);
   const QPointF to = pixelsOf(x2, y2);
   if (from.y() == to.y() || from.x() == to.x()) {
@@ -203,7 +208,7 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
   const QImage drawn = width < 0 ? source.mirrored(true, false) : source;
   const double left = width < 0 ? x + width : x;
   const QRectF target(pixelsOf(left, y), QSizeF(std::abs(width), height) / Twips::perPixel());
-  QPainter painter(&surface_);
+  QPainter painter(&surfaceForDrawing());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, drawn);
   update();

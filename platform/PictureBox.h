@@ -56,7 +56,7 @@ class PictureBox : public QWidget {
   QColor Point(double x, double y) const;
 
   const QImage& surface() const { return surface_; }
-  QImage& surfaceForDrawing() { return surface_; }
+  QImage& surfaceForDrawing();
   bool saveBitmap(const QString& path) const;
 
   // Shapes drawn over the surface by masking (Part of the box's own paint).
@@ -110,6 +110,8 @@ class PictureBox : public QWidget {
   friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
   // The cached image of the text, or nullptr on its first printing.
   const QImage* printedText(const QString& text, const CachedFont& font);
+  // Grows the surface to the box's size. A hidden box gets no resize event,
+  // so every drawing entry point asks for the surface through this.
   void ensureSurfaceSize();
 
   QImage surface_;

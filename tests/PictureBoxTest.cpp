@@ -84,3 +84,14 @@ TEST(TerminationRequests, ASignalBecomesARequestOnTheEventLoop) {
   for (int i = 0; i < 50 && seen == 0; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(seen, 1);
 }
+
+TEST(PictureBox, AHiddenBoxDrawsOverItsWholeNewSize) {
+  PictureBox box;  // never shown: it gets no resize events
+  box.resize(20, 20);
+  box.setBackColor(Qt::white);
+  box.resize(20, 900);
+  box.Line(0, 12000, 300, 12000, Qt::red);
+  EXPECT_GE(box.surface().height(), 900);
+  EXPECT_EQ(box.Point(150, 12000), QColor(Qt::red));
+  EXPECT_EQ(box.Point(150, 10000), QColor(Qt::white));
+}
