@@ -38,22 +38,21 @@ int wrapWidthForScreen(Form1& main) {
 // Reads the unpacked text into the display lines; an empty string on
 // success, else the error's description.
 QString readAndWrap(Form1& main) {
-  QFile file(Form4::CorpusTempFile());
-  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  LineReader reader(file.readAll());
+  TextFiles::ReadResult file = TextFiles::readBytes(Form4::CorpusTempFile());
+  if (!file.read()) return file.failed() ? file.error : QStringLiteral("File not found");
+  LineReader reader(std::move(file.bytes));
   if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
     return capacityErrorDescription();
   main.FillBookLists();
   return {};
 }
 
+// The unpacked text is the program's own file: written afresh in the
+// program folder, never through a link of that name.
 QString unpackCorpus() {
-  TextFiles::remove(Form4::CorpusTempFile());
-  QFile file(Form4::CorpusTempFile());
   const QByteArray bytes = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
   if (bytes.isEmpty()) return QStringLiteral("Resource not found");
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return file.errorString();
-  return {};
+  return TextFiles::writeOwnBytes(Form4::CorpusTempFile(), bytes).error;
 }
 
 }  // namespace

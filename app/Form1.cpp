@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/Module1.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "platform/Twips.h"
@@ -14,7 +15,10 @@ namespace {
 constexpr int kWindowManagerGraceMs = 300;
 }  // namespace
 
-Form1::Form1(QWidget* parent) : PictureBox(parent) {
+Form1::Form1(QWidget* parent)
+    : PictureBox(parent),
+      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat"))),
+      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat"))) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
   initControls();

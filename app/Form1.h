@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/PictureBox.h"
+#include "platform/UserFile.h"
 
 class QAction;
 class QLabel;
@@ -128,6 +129,9 @@ class Form1 : public PictureBox {
 
   // --- Side panel state kept now, used by later commands ---
   bool BookmarkClicksOff = false;
+  // Read at start-up, written at exit; one that could not be read is kept as it was.
+  UserFile BookmarksFile;
+  UserFile SearchHistoryFile;
 
   // --- Controls ---
   PictureBox* PictureMenu = nullptr;

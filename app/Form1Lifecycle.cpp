@@ -1,6 +1,6 @@
 // The main window's load, activation and close handling.
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -11,19 +11,19 @@
 #include "app/Module1.h"
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
+#include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusTitle.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/EndProgram.h"
 #include "platform/LineReader.h"
+#include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 
 namespace {
 
-const QString kBookmarksFile = QStringLiteral("BookmarksLumivar.dat");
-const QString kSearchHistoryFile = QStringLiteral("SearchLumivar.dat");
 constexpr int kShortestSavedHistory = 4;
 
 const QString kUnwritableFolderMessage = QStringLiteral(
@@ -66,31 +66,21 @@ void Form1::Form_Load() {
   PictureMessages->show();
   ReadBookmarksFile();
   ReadSearchHistoryFile();
-  if (TextFiles::exists(Moduleini::SettingsFile())) Moduleini::ReadSettings(*this);
+  if (QFileInfo::exists(Moduleini::SettingsFile())) Moduleini::ReadSettings(*this);
   LayoutWindow();
   ComputePageMetrics();
   pGetDataFromFilePerPage();
 }
 
 void Form1::ReadBookmarksFile() {
-  const QString path = Module1::appFile(kBookmarksFile);
-  if (!TextFiles::exists(path)) return;
-  QStringList entries;
-  if (!LineReader::readFile(path, entries, LineReader::Nul::IsText)) {
-    MsgBox(QFile(path).errorString());
-    return;
-  }
-  List2->addItems(entries);
+  const auto bytes = BookmarksFile.read();
+  if (!bytes) return;
+  for (const QString& entry : LineReader::allLines(*bytes, LineReader::Nul::IsText))
+    BookmarkItems::append(*List2, entry);
 }
 
 void Form1::ReadSearchHistoryFile() {
-  QFile file(Module1::appFile(kSearchHistoryFile));
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    MsgBox(file.errorString());
-    return;
-  }
-  Text2->setPlainText(TextFiles::withLf(QuotedField::decode(file.readAll())));
+  if (const auto bytes = SearchHistoryFile.read()) Text2->setPlainText(TextFiles::withLf(QuotedField::decode(*bytes)));
 }
 
 void Form1::Form_Activate() {
@@ -126,22 +116,16 @@ void Form1::Form_Unload() {
 }
 
 void Form1::WriteBookmarksFile() {
-  const QString path = Module1::appFile(kBookmarksFile);
-  if (List2->count() == 0) {
-    TextFiles::remove(path);
-    return;
-  }
-  QStringList entries;
-  for (int i = 0; i < List2->count(); ++i) entries << List2->item(i)->text();
-  TextFiles::writeLines(path, entries);
+  if (List2->count() == 0)
+    BookmarksFile.remove();
+  else
+    BookmarksFile.write(TextFiles::joinLines(BookmarkItems::entries(*List2)));
 }
 
 void Form1::WriteSearchHistoryFile() {
-  const QString path = Module1::appFile(kSearchHistoryFile);
-  const QString history = TextFiles::withCrLf(Text2->toPlainText());
-  if (history.size() < kShortestSavedHistory) {
-    TextFiles::remove(path);
-    return;
-  }
-  TextFiles::writeBytes(path, QuotedField::encode(history));
+  const QString history = TextFiles::withCrLf(textBoxText(*Text2));
+  if (history.size() < kShortestSavedHistory)
+    SearchHistoryFile.remove();
+  else
+    SearchHistoryFile.write(QuotedField::encode(history));
 }

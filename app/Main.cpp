@@ -8,7 +8,15 @@
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "app/Module1.h"
+#include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
+#include "platform/InstanceLock.h"
+
+namespace {
+const QString kAlreadyRunningMessage =
+    QStringLiteral("Lumivar is already running from this folder. Only one can run at a time, so that neither "
+                   "overwrites the other's bookmarks and search history.");
+}  // namespace
 
 void EndOnRequest() {
   if (Forms::form1Shown()) {
@@ -21,6 +29,11 @@ void EndOnRequest() {
 
 void Main() {
   Module1::AppFolder = Module1::programFolder(QCoreApplication::applicationDirPath());
+  if (InstanceLock::acquire(Module1::AppFolder) == InstanceLock::Outcome::HeldByAnother) {
+    MsgBox(kAlreadyRunningMessage);
+    endProgram();
+    return;
+  }
   Form4& splash = Forms::form4();
   splash.show();
   splash.Timer1->start();

@@ -1,5 +1,9 @@
 #pragma once
 #include <QString>
+#include <utility>
+#include <vector>
+
+#include "platform/FileResult.h"
 
 class Form1;
 
@@ -9,9 +13,14 @@ inline const QString kSettingsFileName = QStringLiteral("Lumivar.ini");
 inline const QString kSection = QStringLiteral("Settings");
 
 QString SettingsFile();
-QString ReadIniValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue);
-bool WriteIniValue(const QString& file, const QString& section, const QString& key, const QString& value);
-// Every unreadable or unusable value is skipped; the window keeps what it had.
+// Reads the file once and applies every usable value; an unreadable or
+// unusable value is skipped and the window keeps what it had. A file that
+// cannot be read is reported.
 void ReadSettings(Form1& form);
+// Sets keys of the "Settings" section in one read and one write of the file;
+// an existing file that cannot be read is left as it was.
+FileResult WriteIniValues(const std::vector<std::pair<QString, QString>>& values);
+// Writes the window's state (and, unless maximized, its size and centring
+// position); a failure is reported.
 void SaveSettings(const Form1& form);
 }  // namespace Moduleini

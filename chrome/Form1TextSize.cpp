@@ -7,6 +7,7 @@
 #include "platform/EventLabel.h"
 #include "platform/ShapeBox.h"
 #include "platform/Twips.h"
+#include "platform/UserFile.h"
 
 using namespace Twips;
 
@@ -32,8 +33,10 @@ void Form1::Label8_Click(int index) {
   Picture7->hide();
   PlaceTextSizeCheck(index);
   const QString caption = Label8[index]->text();
-  if (FirstActivationDone)
-    Moduleini::WriteIniValue(Moduleini::SettingsFile(), Moduleini::kSection, QStringLiteral("TxtSze"), caption);
+  if (FirstActivationDone) {
+    if (const FileResult saved = Moduleini::WriteIniValues({{QStringLiteral("TxtSze"), caption}}); !saved.ok())
+      reportUnwritable(Moduleini::SettingsFile(), saved.error);
+  }
   if (caption == QLatin1String("Small"))
     mSmall_Click();
   else if (caption == QLatin1String("Medium"))

@@ -5,13 +5,14 @@
 #include "app/Module1.h"
 #include "documents/DocumentPictures.h"
 #include "export/WebView.h"
-#include "platform/Dialogs.h"
+#include "platform/BitmapFile.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "platform/UserFile.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ const QString kOverviewFile = QStringLiteral("OrvanneOverview.html");
 const QString kMessagesFile = QStringLiteral("OrvanneMessages.html");
 
 // A file that cannot be written (locked, read-only, a folder in its place)
-// stops the command; the program goes on.
-bool reportUnwritable(const QString& path) {
-  MsgBox(QStringLiteral("The file \"%1\" cannot be written.").arg(path));
-  return false;
+// stops the command with a message; the program goes on.
+bool writeOwnFile(const QString& path, const QByteArray& bytes) {
+  const FileResult result = TextFiles::writeOwnBytes(path, bytes);
+  if (!result.ok()) reportUnwritable(path, result.error);
+  return result.ok();
 }
 
 }  // namespace
@@ -67,20 +69,21 @@ void Form2::ShowMessagesDocument() {
 
 bool Form2::writePictures() {
   const QString portrait = Module1::appFile(kPortraitFile);
-  if (!TextFiles::remove(portrait)) return reportUnwritable(portrait);
+  if (const FileResult removed = TextFiles::removeOwn(portrait); !removed.ok()) {
+    reportUnwritable(portrait, removed.error);
+    return false;
+  }
   QCoreApplication::processEvents();
   // Always drawn from the unmirrored picture, so every run gives the same image.
   const double width = Twips::fromPixels(PictureStMary->width());
   const double height = Twips::fromPixels(PictureStMary->height());
   PictureStMary->PaintPicture(PictureStMary->picture(), width, 0, -width, height);
-  if (!PictureStMary->saveBitmap(portrait)) return reportUnwritable(portrait);
-  const QString background = Module1::appFile(kBackgroundFile);
-  if (!PictureBackg->picture().save(background, "BMP")) return reportUnwritable(background);
-  return true;
+  return writeOwnFile(portrait, PictureStMary->bitmap()) &&
+         writeOwnFile(Module1::appFile(kBackgroundFile), bitmapBytes(PictureBackg->picture()));
 }
 
 bool Form2::writeDocument(int item, const QString& path) {
-  return TextFiles::writeBytes(path, EmbeddedResources::customData(item)) || reportUnwritable(path);
+  return writeOwnFile(path, EmbeddedResources::customData(item));
 }
 
 void Form2::showDocument(const QString& path, const QString& caption) {

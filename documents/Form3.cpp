@@ -5,18 +5,18 @@
 
 #include "documents/DocumentPictures.h"
 #include "documents/NotesFile.h"
-#include "platform/Dialogs.h"
 #include "platform/Gradient.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
+#include "platform/TextBoxText.h"
 #include "platform/Twips.h"
 
 namespace {
 const QColor kBackground = colorFromBgr(0xEAEAF4);
 }  // namespace
 
-Form3::Form3() {
+Form3::Form3() : Notes(NotesFile::path()) {
   setWindowTitle(QStringLiteral("Notes"));
   QPalette background = palette();
   background.setColor(QPalette::Window, kBackground);
@@ -57,7 +57,7 @@ void Form3::initText() {
 }
 
 void Form3::mNotes() {
-  Text1->setPlainText(NotesFile::load());
+  if (const auto bytes = Notes.read()) Text1->setPlainText(NotesFile::editorText(*bytes));
   setWindowTitle(QStringLiteral("Notes"));
   Screen::centre(*this);
   show();
@@ -67,19 +67,14 @@ void Form3::mNotes() {
   Text1->setFocus();
 }
 
+// Failures are shown by the file itself; a notes file that could not be
+// read when the editor opened is never saved over.
 void Form3::CommandSave_Click() {
-  if (!NotesFile::save(editorText()))
-    MsgBox(QStringLiteral("The notes cannot be saved in \"%1\".").arg(NotesFile::path()));
-}
-
-// Lines joined with "\n"; unlike toPlainText() this keeps no-break spaces,
-// which the notes file can hold.
-QString Form3::editorText() const {
-  QString text = Text1->document()->toRawText();
-  for (QChar& c : text) {
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
-  }
-  return text;
+  const QString text = textBoxText(*Text1);
+  if (text.isEmpty())
+    Notes.remove();
+  else
+    Notes.write(NotesFile::fileBytes(text));
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "platform/UserFile.h"
+
 class PictureBox;
 class QPlainTextEdit;
 class QToolButton;
@@ -20,6 +22,7 @@ class Form3 : public QWidget {
   PictureBox* PictureTop = nullptr;
   QToolButton* CommandSave = nullptr;
   QPlainTextEdit* Text1 = nullptr;
+  UserFile Notes;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -28,5 +31,4 @@ class Form3 : public QWidget {
   void initControls();
   void initText();
   void PictureTop_Paint();
-  QString editorText() const;
 };

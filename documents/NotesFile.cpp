@@ -1,7 +1,5 @@
 #include "documents/NotesFile.h"
 
-#include <QFile>
-
 #include "app/Module1.h"
 #include "platform/TextFiles.h"
 #include "platform/Windows1252.h"
@@ -10,17 +8,14 @@ namespace NotesFile {
 
 QString path() { return Module1::appFile(QStringLiteral("NotesLumivar.Dat")); }
 
-QString load() {
-  QFile file(path());
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QString text = Windows1252::decode(file.readAll());
+QString editorText(const QByteArray& bytes) {
+  QString text = Windows1252::decode(bytes);
   if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
   return TextFiles::withLf(text);
 }
 
-bool save(const QString& editorText) {
-  if (editorText.isEmpty()) return TextFiles::remove(path());
-  return TextFiles::writeBytes(path(), Windows1252::encode(TextFiles::withCrLf(editorText) + QStringLiteral("\r\n")));
+QByteArray fileBytes(const QString& editorText) {
+  return Windows1252::encode(TextFiles::withCrLf(editorText) + QStringLiteral("\r\n"));
 }
 
 }  // namespace NotesFile

@@ -1,13 +1,13 @@
 #include "export/WebView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "platform/TextFiles.h"
 #include "platform/Windows1252.h"
 
 WebView::WebView(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(this)) {
@@ -59,8 +59,7 @@ void WebView::load(const QString& path) {
   shownPath_ = path;
   browser_->document()->clear();  // also drops images cached for the last page
   if (path == kAboutBlank) return;
-  QFile file(path);
-  QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  QByteArray bytes = TextFiles::readBytes(path).bytes;
   const qsizetype nul = bytes.indexOf('\0');
   if (nul >= 0) bytes.truncate(nul);
   browser_->setSearchPaths({QFileInfo(path).absolutePath()});

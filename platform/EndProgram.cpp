@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/InstanceLock.h"
+
 namespace {
 std::function<void()>& handler() {
   static std::function<void()> current;
@@ -16,6 +18,7 @@ void endProgram() {
     handler()();
     return;
   }
+  InstanceLock::release();
   std::fflush(nullptr);
   std::_Exit(0);
 }

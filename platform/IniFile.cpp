@@ -49,31 +49,25 @@ KeyPlace findKey(const QStringList& lines, const QString& section, const QString
 
 }  // namespace
 
-namespace IniFile {
+IniFile::IniFile(const QByteArray& bytes) : lines_(LineReader::allLines(bytes, LineReader::Nul::IsText)) {}
 
-QString readValue(const QString& path, const QString& section, const QString& key,
-                  const QString& defaultValue) {
-  QStringList lines;
-  if (!LineReader::readFile(path, lines)) return defaultValue;
-  const KeyPlace place = findKey(lines, section, key);
+QString IniFile::value(const QString& section, const QString& key, const QString& defaultValue) const {
+  const KeyPlace place = findKey(lines_, section, key);
   if (place.keyLine < 0) return defaultValue;
-  const QString& line = lines[place.keyLine];
+  const QString& line = lines_[place.keyLine];
   return line.mid(line.indexOf('=') + 1).trimmed().left(kValueBufferChars);
 }
 
-bool writeValue(const QString& path, const QString& section, const QString& key, const QString& value) {
-  QStringList lines;
-  LineReader::readFile(path, lines);
-  const KeyPlace place = findKey(lines, section, key);
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+  const KeyPlace place = findKey(lines_, section, key);
   const QString keyLine = key + '=' + value;
   if (place.keyLine >= 0) {
-    lines[place.keyLine] = keyLine;
+    lines_[place.keyLine] = keyLine;
   } else if (place.sectionLine >= 0) {
-    lines.insert(place.sectionEnd, keyLine);
+    lines_.insert(place.sectionEnd, keyLine);
   } else {
-    lines << '[' + section + ']' << keyLine;
+    lines_ << '[' + section + ']' << keyLine;
   }
-  return TextFiles::writeLines(path, lines);
 }
 
-}  // namespace IniFile
+QByteArray IniFile::bytes() const { return TextFiles::joinLines(lines_); }

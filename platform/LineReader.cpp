@@ -1,7 +1,5 @@
 #include "platform/LineReader.h"
 
-#include <QFile>
-
 #include "platform/Windows1252.h"
 
 LineReader::LineReader(QByteArray bytes, Nul nul) : bytes_(std::move(bytes)) {
@@ -22,10 +20,9 @@ QString LineReader::readLine() {
   return line;
 }
 
-bool LineReader::readFile(const QString& path, QStringList& lines, Nul nul) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  LineReader reader(file.readAll(), nul);
+QStringList LineReader::allLines(QByteArray bytes, Nul nul) {
+  LineReader reader(std::move(bytes), nul);
+  QStringList lines;
   while (!reader.atEnd()) lines.append(reader.readLine());
-  return true;
+  return lines;
 }

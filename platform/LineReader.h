@@ -15,8 +15,8 @@ class LineReader {
   bool atEnd() const { return pos_ >= end_; }
   QString readLine();
 
-  // Reads a whole file; a missing or unreadable file gives no lines and false.
-  static bool readFile(const QString& path, QStringList& lines, Nul nul = Nul::IsText);
+  // Every line of the bytes.
+  static QStringList allLines(QByteArray bytes, Nul nul);
 
  private:
   QByteArray bytes_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/BitmapFile.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 
@@ -29,6 +30,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   ensureSurfaceSize();
 }
+
+PictureBox::~PictureBox() = default;
 
 void PictureBox::setBackColor(const QColor& color) {
   // As with any picture box, a new back colour clears the drawing.
@@ -236,16 +239,14 @@ QColor PictureBox::Point(double x, double y) const {
   return surface_.valid(at) ? surface_.pixelColor(at) : QColor();
 }
 
-bool PictureBox::saveBitmap(const QString& path) const {
-  return surface_.copy(0, 0, width(), height()).save(path, "BMP");
-}
+QByteArray PictureBox::bitmap() const { return bitmapBytes(surface_.copy(0, 0, width(), height())); }
 
-void PictureBox::addMaskShape(MaskShape* shape) { maskShapes_.push_back(shape); }
+void PictureBox::addMaskShape(MaskShape* shape) { maskShapes_.emplace_back(shape); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), surface_, event->rect());
-  for (const MaskShape* shape : maskShapes_) {
+  for (const auto& shape : maskShapes_) {
     if (!shape->isVisible()) continue;
     const QRectF g = shape->geometry();
     const QRectF pixels(pixelsOf(g.left(), g.top()), g.size() / Twips::perPixel());

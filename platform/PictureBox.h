@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class MaskShape;
@@ -20,6 +21,7 @@ class PictureBox : public QWidget {
   enum class LineEnd { NewLine, Stay };
 
   explicit PictureBox(QWidget* parent = nullptr);
+  ~PictureBox() override;
 
   double CurrentX = 0;
   double CurrentY = 0;
@@ -57,9 +59,11 @@ class PictureBox : public QWidget {
 
   const QImage& surface() const { return surface_; }
   QImage& surfaceForDrawing();
-  bool saveBitmap(const QString& path) const;
+  // The drawing as a Windows bitmap file's bytes.
+  QByteArray bitmap() const;
 
-  // Shapes drawn over the surface by masking (Part of the box's own paint).
+  // Shapes drawn over the surface by masking, in the box's own paint. The box
+  // owns them, as a widget owns its children.
   void addMaskShape(MaskShape* shape);
 
  signals:
@@ -126,5 +130,5 @@ class PictureBox : public QWidget {
   double widthPixels(const QString& text) const;
   bool border_ = false;
   bool pressedInside_ = false;
-  std::vector<MaskShape*> maskShapes_;
+  std::vector<std::unique_ptr<MaskShape>> maskShapes_;
 };

@@ -7,22 +7,82 @@
 
 #include "platform/Windows1252.h"
 
-namespace TextFiles {
+namespace {
 
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+using TextFiles::ReadResult;
+
+ReadResult readFailure(const QString& reason) { return {ReadResult::Outcome::Failed, {}, reason}; }
+
+QString tooLarge(qint64 sizeLimit) {
+  return QStringLiteral("the file is larger than %1 MB").arg(sizeLimit / (1024 * 1024));
 }
 
-bool writeLines(const QString& path, const QStringList& lines) {
+// The reason a device failed, taken before anything else can reset it.
+QString reasonOf(const QFileDevice& file) { return FileResult::failure(file.errorString()).error; }
+
+}  // namespace
+
+namespace TextFiles {
+
+ReadResult readBytes(const QString& path, qint64 sizeLimit) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  // A pipe or a device could block for ever or never end.
+  if (!info.isFile()) return readFailure(QStringLiteral("it is not a regular file"));
+  if (info.size() > sizeLimit) return readFailure(tooLarge(sizeLimit));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return readFailure(reasonOf(file));
+  QByteArray bytes = file.read(sizeLimit + 1);
+  if (file.error() != QFileDevice::NoError) return readFailure(reasonOf(file));
+  if (bytes.size() > sizeLimit) return readFailure(tooLarge(sizeLimit));
+  return {ReadResult::Outcome::Read, std::move(bytes), {}};
+}
+
+FileResult writeBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return FileResult::failure(reasonOf(file));
+  // A buffered write that failed would otherwise still be committed, leaving
+  // a short or empty file in place of the old one.
+  if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    const QString reason = reasonOf(file);
+    file.cancelWriting();
+    return FileResult::failure(reason);
+  }
+  if (!file.commit()) return FileResult::failure(reasonOf(file));
+  return {};
+}
+
+QByteArray joinLines(const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) bytes += Windows1252::encode(line) + "\r\n";
+  return bytes;
+}
+
+FileResult writeLines(const QString& path, const QStringList& lines) { return writeBytes(path, joinLines(lines)); }
+
+FileResult remove(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {};
+  QFile file(info.isSymLink() ? info.canonicalFilePath() : path);
+  if (!file.remove()) return FileResult::failure(reasonOf(file));
+  return {};
+}
+
+FileResult writeOwnBytes(const QString& path, const QByteArray& bytes) {
+  // The atomic write resolves a link at the moment it opens; with the link
+  // gone it creates a fresh file and renames it over whatever name is there.
+  if (QFileInfo(path).isSymLink()) {
+    if (FileResult removed = removeOwn(path); !removed.ok()) return removed;
+  }
   return writeBytes(path, bytes);
+}
+
+FileResult removeOwn(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return {};
+  QFile file(path);
+  if (!file.remove()) return FileResult::failure(reasonOf(file));
+  return {};
 }
 
 bool exists(const QString& path) { return QFileInfo(path).isFile(); }
@@ -32,8 +92,6 @@ QString withCrLf(const QString& boxText) { return QString(boxText).replace(u'\n'
 QString withLf(const QString& fileText) { return QString(fileText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
-
-bool remove(const QString& path) { return !exists(path) || QFile::remove(path); }
 
 void removeMatching(const QString& folder, const QString& prefix) {
   const QDir dir(folder);

@@ -3,21 +3,55 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/FileResult.h"
+
 // Whole-file reads and writes in the program's text format (Windows-1252,
-// CR LF). Writes replace the file atomically, so a crash never leaves half of
-// one behind.
+// CR LF). Every file of the program goes through here:
+// - reading takes regular files only, up to a size limit, and keeps the
+//   reason of a failure;
+// - writing replaces the file atomically, flushed and checked before it is
+//   committed, so a crash, a kill or a full disk never leaves half a file or
+//   an empty one, and the old file stays on any failure.
 namespace TextFiles {
-bool writeBytes(const QString& path, const QByteArray& bytes);
+
+inline constexpr qint64 kUserFileLimit = 64 * 1024 * 1024;
+inline constexpr qint64 kSettingsFileLimit = 1024 * 1024;
+
+struct ReadResult {
+  enum class Outcome { Read, Missing, Failed };
+  Outcome outcome = Outcome::Missing;
+  QByteArray bytes;  // when Read
+  QString error;     // when Failed
+  bool read() const { return outcome == Outcome::Read; }
+  bool failed() const { return outcome == Outcome::Failed; }
+};
+// A missing file (or a link to nothing) is not a failure.
+ReadResult readBytes(const QString& path, qint64 sizeLimit = kUserFileLimit);
+
+// The user's own files. A link the user made in place of one is followed:
+// that is how a file is kept in another (synced) folder.
+FileResult writeBytes(const QString& path, const QByteArray& bytes);
 // Each line followed by CR LF.
-bool writeLines(const QString& path, const QStringList& lines);
+QByteArray joinLines(const QStringList& lines);
+FileResult writeLines(const QString& path, const QStringList& lines);
+// Deletes the file if there is one (through a link, the file it points to).
+FileResult remove(const QString& path);
+
+// Files the program makes for itself in its folder (the unpacked text,
+// documents, pages, working files): written afresh, never through a link of
+// that name, which is replaced.
+FileResult writeOwnBytes(const QString& path, const QByteArray& bytes);
+// Deletes the file or link of that name, never what a link points to.
+FileResult removeOwn(const QString& path);
+
 bool exists(const QString& path);
+bool folderExists(const QString& path);
 // Text boxes keep "\n" between lines, the files CR LF.
 QString withCrLf(const QString& boxText);
 QString withLf(const QString& fileText);
-bool folderExists(const QString& path);
-// Deletes the file if there is one; true when no file is left.
-bool remove(const QString& path);
-// Deletes every file of the folder whose name begins with prefix, in any
-// letter case ("View" takes "View1.html" and "view2.htm").
+// Deletes every entry of the folder (file or link, never what a link points
+// to) whose name begins with prefix, in any letter case ("View" takes
+// "View1.html" and "view2.htm").
 void removeMatching(const QString& folder, const QString& prefix);
+
 }  // namespace TextFiles

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+class QListWidgetItem;
+
+// The items of the bookmarks list. Each item keeps its whole entry line,
+// which goes back to the file unchanged; the list shows only its beginning,
+// so that a huge line read from the file cannot freeze the window.
+namespace BookmarkItems {
+inline constexpr int kShownCharacters = 256;
+
+QListWidgetItem* append(QListWidget& list, const QString& entry);
+QString entry(const QListWidgetItem& item);
+void setEntry(QListWidgetItem& item, const QString& entry);
+QStringList entries(const QListWidget& list);
+}  // namespace BookmarkItems

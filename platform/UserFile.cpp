@@ -1,0 +1,38 @@
+#include "platform/UserFile.h"
+
+#include "platform/Dialogs.h"
+
+UserFile::UserFile(QString path, qint64 sizeLimit) : path_(std::move(path)), sizeLimit_(sizeLimit) {}
+
+std::optional<QByteArray> UserFile::read() {
+  TextFiles::ReadResult result = TextFiles::readBytes(path_, sizeLimit_);
+  readFailed_ = result.failed();
+  if (readFailed_) reportUnreadable(path_, result.error);
+  if (!result.read()) return std::nullopt;
+  return std::move(result.bytes);
+}
+
+bool UserFile::write(const QByteArray& bytes) {
+  if (readFailed_) {
+    reportUnwritable(path_, QStringLiteral("it could not be read, so it is left as it was"));
+    return false;
+  }
+  const FileResult result = TextFiles::writeBytes(path_, bytes);
+  if (!result.ok()) reportUnwritable(path_, result.error);
+  return result.ok();
+}
+
+bool UserFile::remove() {
+  if (readFailed_) return false;
+  const FileResult result = TextFiles::remove(path_);
+  if (!result.ok()) MsgBox(QStringLiteral("The file \"%1\" cannot be deleted: %2.").arg(path_, result.error));
+  return result.ok();
+}
+
+void reportUnreadable(const QString& path, const QString& reason) {
+  MsgBox(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, reason));
+}
+
+void reportUnwritable(const QString& path, const QString& reason) {
+  MsgBox(QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, reason));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "platform/TextFiles.h"
+
+// One of the user's files in the program folder (bookmarks, search history,
+// notes). A failure to read, write or delete it is shown to the user, naming
+// the file and the reason. A file that exists but could not be read is never
+// written over or deleted afterwards: what it holds was not loaded, so
+// replacing it would lose it.
+class UserFile {
+ public:
+  explicit UserFile(QString path, qint64 sizeLimit = TextFiles::kUserFileLimit);
+
+  const QString& path() const { return path_; }
+  // The file's bytes; nothing when there is no file or it could not be read.
+  std::optional<QByteArray> read();
+  bool readFailed() const { return readFailed_; }
+  // Replaces the file; false (after a message) when it was not written.
+  bool write(const QByteArray& bytes);
+  // Deletes the file if there is one; a file that could not be read is kept.
+  bool remove();
+
+ private:
+  QString path_;
+  qint64 sizeLimit_;
+  bool readFailed_ = false;
+};
+
+// The messages naming a file and the reason it failed.
+void reportUnreadable(const QString& path, const QString& reason);
+void reportUnwritable(const QString& path, const QString& reason);
