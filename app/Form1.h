@@ -71,6 +71,11 @@ class Form1 : public PictureBox {
   void FillBookLists();
   int FindFromLine = 1;
 
+  // --- Selection on the page (selection/): read by copy, search, bookmarks and exports ---
+  int SelStartLine = 0;
+  int SelEndLine = 0;
+  QString PickedWord;
+
   // --- Layout and text size (chrome/) ---
   void LayoutWindow();
   void TimerResize_Timer();
