@@ -35,29 +35,37 @@ int wrapWidthForScreen(Form1& main) {
   return width;
 }
 
-// Reads the unpacked text into the display lines; an empty string on
-// success, else the error's description.
-QString readAndWrap(Form1& main) {
-  TextFiles::ReadResult file = TextFiles::readBytes(Form4::CorpusTempFile());
-  if (!file.read()) return file.failed() ? file.error : QStringLiteral("File not found");
-  LineReader reader(std::move(file.bytes));
+bool corpusUnpackedHere = false;  // so only this program's own copy is ever deleted
+
+// Wraps the text into the display lines; an empty string on success, else
+// the error's description.
+QString wrapText(Form1& main, QByteArray text) {
+  LineReader reader(std::move(text));
   if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
     return capacityErrorDescription();
   main.FillBookLists();
   return {};
 }
 
-// The unpacked text is the program's own file: written afresh in the
-// program folder, never through a link of that name.
-QString unpackCorpus() {
-  const QByteArray bytes = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
-  if (bytes.isEmpty()) return QStringLiteral("Resource not found");
-  return TextFiles::writeOwnBytes(Form4::CorpusTempFile(), bytes).error;
+// The text as read back from its unpacked copy, the program's own file
+// (written afresh, never through a link). When the copy cannot be written or
+// read (a full disk), the embedded bytes it would hold are used, so the
+// reader still starts.
+QByteArray unpackCorpus(const QByteArray& embedded) {
+  corpusUnpackedHere = TextFiles::writeOwnBytes(Form4::CorpusTempFile(), embedded).ok();
+  if (!corpusUnpackedHere) return embedded;
+  TextFiles::ReadResult copy = TextFiles::readBytes(Form4::CorpusTempFile());
+  return copy.read() ? std::move(copy.bytes) : embedded;
 }
 
 }  // namespace
 
 QString Form4::CorpusTempFile() { return Module1::appFile(QStringLiteral("~HolyBible")); }
+
+void Form4::RemoveCorpusTempFile() {
+  if (corpusUnpackedHere) QFile::remove(CorpusTempFile());
+  corpusUnpackedHere = false;
+}
 
 void Form4::Timer1_Timer() {
   if (Module1::CorpusLoaded || LoaderRunning) return;
@@ -66,10 +74,11 @@ void Form4::Timer1_Timer() {
   // The main window loads first, so an unwritable program folder is
   // reported before anything is written to it.
   Form1& main = Forms::form1();
-  QString error = unpackCorpus();
-  if (error.isEmpty()) error = readAndWrap(main);
+  const QByteArray embedded = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
+  const QString error =
+      embedded.isEmpty() ? QStringLiteral("Resource not found") : wrapText(main, unpackCorpus(embedded));
   if (!error.isEmpty()) {
-    QFile::remove(Form4::CorpusTempFile());
+    RemoveCorpusTempFile();
     LoaderRunning = false;
     LoadFailed = true;
     Module1::CorpusLoaded = true;
@@ -80,7 +89,7 @@ void Form4::Timer1_Timer() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);
   }
-  QFile::remove(Form4::CorpusTempFile());
+  RemoveCorpusTempFile();
   main.ShowWithSavedState();
   main.Picture1->setPicture(Picture1->picture());
   main.Picture1->autoSizeToPicture();

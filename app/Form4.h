@@ -19,6 +19,8 @@ class Form4 : public PictureBox {
   void Timer1_Timer();  // the corpus loader
   // The unpacked text, which exists only while the loader runs.
   static QString CorpusTempFile();
+  // Deletes the unpacked text if this program wrote it.
+  static void RemoveCorpusTempFile();
   void Timer2_Timer();
   // Shows the window modally and returns when it has been closed.
   void ShowModal();

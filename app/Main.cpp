@@ -1,7 +1,6 @@
 #include "app/Main.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 #include "app/Form1.h"
@@ -23,7 +22,7 @@ void EndOnRequest() {
     Forms::form1().close();
     return;
   }
-  QFile::remove(Form4::CorpusTempFile());
+  Form4::RemoveCorpusTempFile();
   endProgram();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <functional>
 
@@ -9,6 +11,7 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempAppFolder.h"
 
@@ -91,6 +94,22 @@ TEST(Documents, UnwritableFileIsReportedAndTheWindowStaysHidden) {
     EXPECT_EQ(dialogs.shown[0].title, Dialogs::kDefaultTitle);
     EXPECT_FALSE(form.isVisible()) << blocked.toStdString();
   }
+}
+
+TEST(Documents, LinksNamedLikeTheDocumentsNeverCarryThemOutOfTheFolder) {
+  TempAppFolder folder;
+  QTemporaryDir elsewhere;
+  ScriptedDialogs dialogs;
+  const QString victim = elsewhere.filePath("victim");
+  ASSERT_TRUE(writeFileBytes(victim, "keep"));
+  const QStringList names = {"OrvanneOverview.html", "OrvanneMessages.html", "StMaryOrvanne.bmp", "BackGround.bmp"};
+  for (const QString& name : names) ASSERT_TRUE(QFile::link(victim, folder.file(name)));
+  Form2 form;
+  form.mOverviewofOrvanne_Click();
+  form.ShowMessagesDocument();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(readFileBytes(victim), "keep");
+  for (const QString& name : names) EXPECT_FALSE(QFileInfo(folder.file(name)).isSymLink()) << name.toStdString();
 }
 
 TEST(Documents, WebViewKeepsA90TwipMarginOnEverySide) {

@@ -6,45 +6,120 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 
+namespace {
 
-TEST(EndToEnd, StartsInAFreshFolderAndEndsKeepingTheUsersFiles) {
-  QTemporaryDir folder;
-  const QString program = folder.filePath("lumivar");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(LUMIVAR_BINARY), program));
-  const QByteArray bookmarks("Jean 3~.Evangile de St Jean - Chapitre 3\r\n\r\nodd \x81\xff\r\n");
-  ASSERT_TRUE(writeFileBytes(folder.filePath("BookmarksLumivar.dat"), bookmarks));
-  ASSERT_TRUE(writeFileBytes(folder.filePath("SearchLumivar.dat"), "\"lumi\xE8re\"\r\n"));
+// A copy of the program in its own folder, started offscreen.
+class ProgramCopy {
+ public:
+  explicit ProgramCopy(const QTemporaryDir& folder) : path_(folder.filePath("lumivar")) {
+    if (!QFile::exists(path_)) QFile::copy(QStringLiteral(LUMIVAR_BINARY), path_);
+  }
 
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.start(program, {});
-  ASSERT_TRUE(process.waitForStarted(5000));
-  // The unpacked text exists while the splash shows and is gone once the
-  // main window is up.
+  std::unique_ptr<QProcess> start() const {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(environment);
+    process->start(path_, {});
+    return process;
+  }
+
+ private:
+  QString path_;
+};
+
+// The unpacked text exists while the splash shows and is gone once the main
+// window is up; true when it was seen to come and go.
+bool waitForMainWindow(const QTemporaryDir& folder) {
   const QString unpacked = folder.filePath("~HolyBible");
   bool sawUnpacked = false;
-  for (int i = 0; i < 300 && (!sawUnpacked || QFile::exists(unpacked)); ++i) {
-    sawUnpacked = sawUnpacked || QFile::exists(unpacked);
+  for (int i = 0; i < 300 && (!sawUnpacked || QFileInfo(unpacked).isFile()); ++i) {
+    sawUnpacked = sawUnpacked || QFileInfo(unpacked).isFile();
     QThread::msleep(20);
   }
-  EXPECT_TRUE(sawUnpacked);
   QThread::msleep(500);
-  ASSERT_EQ(process.state(), QProcess::Running);
+  return sawUnpacked && !QFileInfo::exists(unpacked);
+}
 
+void endNormally(QProcess& process) {
   process.terminate();
   ASSERT_TRUE(process.waitForFinished(10000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 0);
+}
+
+QStringList entriesOf(const QTemporaryDir& folder) {
+  QStringList entries =
+      QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  entries.sort();
+  return entries;
+}
+
+TEST(EndToEnd, StartsInAFreshFolderAndEndsKeepingTheUsersFiles) {
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  const ProgramCopy program(folder);
+  const QByteArray bookmarks("Jean 3~.Evangile de St Jean - Chapitre 3\r\n\r\nodd \x81\xff\r\n");
+  ASSERT_TRUE(writeFileBytes(folder.filePath("BookmarksLumivar.dat"), bookmarks));
+  ASSERT_TRUE(writeFileBytes(folder.filePath("SearchLumivar.dat"), "\"lumi\xE8re\"\r\n"));
+  // A link planted where the text is unpacked must not carry it elsewhere.
+  ASSERT_TRUE(QFile::link(elsewhere.filePath("planted"), folder.filePath("~HolyBible")));
+
+  const auto process = program.start();
+  ASSERT_TRUE(process->waitForStarted(5000));
+  EXPECT_TRUE(waitForMainWindow(folder));
+  ASSERT_EQ(process->state(), QProcess::Running);
+  endNormally(*process);
+
   EXPECT_EQ(readFileBytes(folder.filePath("Lumivar.ini")), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
   EXPECT_EQ(readFileBytes(folder.filePath("BookmarksLumivar.dat")), bookmarks);
   EXPECT_EQ(readFileBytes(folder.filePath("SearchLumivar.dat")), QByteArray("\"lumi\xE8re\"\r\n"));
   EXPECT_TRUE(QDir(folder.filePath("Markups")).exists());
   EXPECT_TRUE(QDir(folder.filePath("SearchLogs")).exists());
-  EXPECT_FALSE(QFile::exists(unpacked));
+  EXPECT_EQ(entriesOf(folder), QStringList({"BookmarksLumivar.dat", "Lumivar.ini", "Markups", "SearchLogs",
+                                            "SearchLumivar.dat", "lumivar"}));
+  EXPECT_TRUE(entriesOf(elsewhere).isEmpty());
 }
+
+TEST(EndToEnd, ASecondStartInTheSameFolderWritesNothingAndLeavesTheFirstAlone) {
+  QTemporaryDir folder;
+  const ProgramCopy program(folder);
+  ASSERT_TRUE(writeFileBytes(folder.filePath("SearchLumivar.dat"), "\"premier\"\r\n"));
+  const auto first = program.start();
+  ASSERT_TRUE(first->waitForStarted(5000));
+  ASSERT_TRUE(waitForMainWindow(folder));
+  const QStringList entries = entriesOf(folder);
+
+  // The second shows why it cannot run and waits for its box to be closed.
+  const auto second = program.start();
+  ASSERT_TRUE(second->waitForStarted(5000));
+  QThread::msleep(1500);
+  EXPECT_EQ(second->state(), QProcess::Running);
+  EXPECT_EQ(entriesOf(folder), entries);
+  second->terminate();
+  ASSERT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(entriesOf(folder), entries);
+  EXPECT_EQ(readFileBytes(folder.filePath("SearchLumivar.dat")), "\"premier\"\r\n");
+
+  ASSERT_EQ(first->state(), QProcess::Running);
+  endNormally(*first);
+  EXPECT_EQ(readFileBytes(folder.filePath("Lumivar.ini")), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
+  EXPECT_FALSE(QFileInfo::exists(folder.filePath("Lumivar.lock")));
+
+  // A lock left by a program that was killed does not keep the next one out.
+  const auto killed = program.start();
+  ASSERT_TRUE(waitForMainWindow(folder));
+  killed->kill();
+  killed->waitForFinished(5000);
+  const auto next = program.start();
+  EXPECT_TRUE(waitForMainWindow(folder));
+  endNormally(*next);
+}
+
+}  // namespace

@@ -1,10 +1,15 @@
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/Form4.h"
+#include "app/Forms.h"
+#include "corpus/CorpusLoader.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
 #include "app/Module1.h"
 #include "platform/EndProgram.h"
 #include "tests/support/MainWindowFixture.h"
@@ -103,22 +108,48 @@ TEST(SplashWindow, GradientTurnsAt105And45) {
 }
 
 TEST_F(StartupTest, ALoaderFailureAsksAndCancelEndsTheProgram) {
-  // A folder standing where the unpacked text goes makes the write fail.
-  QDir(folder.path()).mkdir("~HolyBible");
+  if (Module1::Text.DisplayLineCount < DisplayText::kCapacity / 10) GTEST_SKIP() << "needs the full text";
+  const DisplayText loaded = Module1::Text;
   for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::OK}) {
     Module1::CorpusLoaded = false;
+    Module1::Text = DisplayText();
     dialogs.shown.clear();
     dialogs.answers = {answer};
     programEnds = 0;
+    // A side panel as wide as the screen leaves a few characters a line:
+    // more display lines than the text can hold.
+    Twips::setWidth(Forms::form1().PictureFinfBookmark, Screen::sizeTwips().width());
     Form4 splash;
     splash.Form_Load();
     splash.show();
     splash.Timer1_Timer();
     ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, capacityErrorDescription());
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
     EXPECT_EQ(programEnds, answer == MsgAnswer::Cancel ? 1 : 0);
     EXPECT_TRUE(Module1::CorpusLoaded);
     EXPECT_FALSE(splash.Timer1->isActive());
     EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(folder.exists("~HolyBible"));
+    delete &Forms::form1();
   }
+  Module1::Text = loaded;
+}
+
+TEST_F(StartupTest, TheTextLoadsEvenWhenItsUnpackedCopyCannotBeWritten) {
+  const DisplayText loaded = Module1::Text;
+  Module1::CorpusLoaded = false;
+  Module1::Text = DisplayText();
+  QDir(folder.path()).mkdir("~HolyBible");  // a folder standing where the copy goes, as on a full disk
+  Form4& splash = Forms::form4();  // deletes itself when the loader closes it
+  splash.show();
+  splash.Timer1_Timer();
+  EXPECT_FALSE(Forms::form4Loaded());
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_GT(Module1::Text.DisplayLineCount, 0);
+  EXPECT_EQ(Module1::Text.DisplayLines[1], loaded.DisplayLines[1]);
+  EXPECT_TRUE(Forms::form1Shown());
+  EXPECT_TRUE(QFileInfo(folder.file("~HolyBible")).isDir());
+  delete &Forms::form1();
+  Module1::Text = loaded;
 }
