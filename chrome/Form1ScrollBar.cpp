@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
