@@ -168,7 +168,9 @@ void Form1::initSidePanel() {
   Twips::place(Text2, 60, 3870, 2770, 900);
   Text3 = new QLineEdit(PictureFinfBookmark);
   Text3->setMaxLength(100);
-  Twips::place(Text3, 60, 4800, 2770, 285);
+  // The rename box covers the "Bookmarks" caption and ends left of the
+  // buttons: the Rename button, clicked again, ends the renaming.
+  Twips::place(Text3, 60, 4800, 1390, 285);
   Text3->hide();
   Label4 = makeLabel<QLabel>(PictureFinfBookmark, QStringLiteral("Bookmarks"), 9, colorFromBgr(0x414164));
   Twips::setLeft(Label4, 100);

@@ -21,6 +21,7 @@ void Form1::initBookmarks() {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(9);
   List2->setFont(font);
+  Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
   mDelete = new QMenu(QStringLiteral("Delete"), this);
   mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
   mClearList = mDelete->addAction(QStringLiteral("Clear List"));

@@ -8,7 +8,6 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
@@ -34,7 +33,7 @@ int Form1::LineForThumbTop(double thumbTop) const {
 
 void Form1::HideSelection() {
   Shape1->setVisible(false);
-  for (QLabel* floating : {ImageCopy, ImageChaptCopy, ImagePaste}) floating->hide();
+  HideSelectionIcons();
 }
 
 void Form1::RepaintScrollPictures() {

@@ -108,6 +108,8 @@ TEST_F(BookmarksTest, ARenamedEntryKeepsItsKey) {
   click(form->CommandRename);
   EXPECT_EQ(form->Text3->text(), CorpusLines::trimBlanks(line(target).left(100)));
   EXPECT_FALSE(form->List2->isEnabled());
+  // The open box leaves the button that closes it free to click.
+  EXPECT_FALSE(form->Text3->geometry().intersects(form->CommandRename->geometry()));
   form->Text3->setText(QStringLiteral("Les mages~"));
   click(form->CommandRename);
   EXPECT_TRUE(dialogs.shown.back().prompt.contains("\"~\""));
