@@ -83,7 +83,7 @@ class Form1 : public PictureBox {
   void PictureMessages_MouseUp(QPointF at);
   void PictureMessages_DblClick();
   void PlaceSelectionIcons();
-  // The highlight across row k of the page.
+  // The highlight across one row of the page (0 is the top row).
   void ShowRowHighlight(int row);
 
   // --- Copy and paste (selection/) ---
@@ -315,5 +315,6 @@ class Form1 : public PictureBox {
   void PutOnClipboard(const QString& text);
   int SelectedBookmark() const;
   void EndRename();
+  // The next text size up (1) or down (-1), as chosen in the sub-panel.
   void StepTextSize(int step);
 };
