@@ -21,6 +21,7 @@ class ShapeBox;
 class WebView;
 class Form2;
 class Form3;
+struct PrintedRow;
 
 // The main window: the printed page, its painted chrome, the menu bar of its
 // own, the scroll bar, the book and chapter lists and the side panel. The
@@ -75,6 +76,32 @@ class Form1 : public PictureBox {
   int SelStartLine = 0;
   int SelEndLine = 0;
   QString PickedWord;
+  bool Selecting = false;
+  double SelAnchorX = 100;
+  void PictureMessages_MouseDown(QPointF at);
+  void PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at);
+  void PictureMessages_MouseUp(QPointF at);
+  void PictureMessages_DblClick();
+  void PlaceSelectionIcons();
+  // The highlight across one row of the page (0 is the top row).
+  void ShowRowHighlight(int row);
+
+  // --- Copy and paste (selection/) ---
+  bool KeepVerseNumbers = false;
+  void CopySelectedText();
+  void ImageCopy_Click();
+  void ImageChaptCopy_Click();
+  void ImagePaste_Click();
+  void mCopySelectedTexttoClipboard_Click();
+
+  // --- Bookmarks (bookmarks/) ---
+  void CommandBookmark_Click();
+  void List2_Click();
+  void CommandRename_Click();
+  void PictureList2Move_Click(int index);
+  void CommandDelete_Click();
+  void mDeleteSelected_Click();
+  void mClearList_Click();
 
   // --- Layout and text size (chrome/) ---
   void LayoutWindow();
@@ -152,9 +179,9 @@ class Form1 : public PictureBox {
   MaskShape* Shape1 = nullptr;
   EventLabel* ImageCrollTimer = nullptr;
   QLineEdit* TextScrollTimer = nullptr;
-  QLabel* ImageCopy = nullptr;
-  QLabel* ImageChaptCopy = nullptr;
-  QLabel* ImagePaste = nullptr;
+  EventLabel* ImageCopy = nullptr;
+  EventLabel* ImageChaptCopy = nullptr;
+  EventLabel* ImagePaste = nullptr;
 
   PictureBox* PictureFinfBookmark = nullptr;
   PictureBox* Picture2 = nullptr;
@@ -214,6 +241,9 @@ class Form1 : public PictureBox {
   QAction* mSmall = nullptr;
   QAction* mMedium = nullptr;
   QAction* mLarge = nullptr;
+  QMenu* mDelete = nullptr;
+  QAction* mDeleteSelected = nullptr;
+  QAction* mClearList = nullptr;
 
   QTimer* TimerResize = nullptr;
   QTimer* Timer3 = nullptr;
@@ -243,6 +273,10 @@ class Form1 : public PictureBox {
   void connectEvents();
   void connectScrollBar();
   void connectMenus();
+  void initSelectionIcons();
+  void connectSelection();
+  void initBookmarks();
+  void connectBookmarks();
 
   void BuildMenuRows();
   void FillMenuPanel(int title);
@@ -275,4 +309,12 @@ class Form1 : public PictureBox {
   void WriteBookmarksFile();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
+  // Selection, copy and bookmarks helpers.
+  PrintedRow PrintedRowOf(int line) const;
+  void HideSelectionIcons();
+  void PutOnClipboard(const QString& text);
+  int SelectedBookmark() const;
+  void EndRename();
+  // The next text size up (1) or down (-1), as chosen in the sub-panel.
+  void StepTextSize(int step);
 };

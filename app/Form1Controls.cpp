@@ -72,6 +72,7 @@ void Form1::initControls() {
   initTextSizePanel();
   initMenuItems();
   initTimers();
+  initBookmarks();
 }
 
 void Form1::initTitleAndBars() {
@@ -98,7 +99,8 @@ void Form1::initPage() {
   PictureMessages = makePicture(this, kSurface);
   PictureMessages->DrawWidth = 2;
   PictureMessages->setFocusPolicy(Qt::StrongFocus);
-  ImageChapter = new QLabel(PictureMessages);
+  // The icon takes presses (a press on it selects nothing); moves pass on to the page.
+  ImageChapter = new EventLabel(PictureMessages);
   // The icon shares its place with the heading's first letters: it lets them
   // show through.
   QPixmap chapterIcon = iconPixmap(Artwork::Icon::Chapter, 240, 240);
@@ -109,15 +111,11 @@ void Form1::initPage() {
   painter.drawPixmap(0, 0, chapterIcon);
   painter.end();
   ImageChapter->setPixmap(translucent);
-  ImageChapter->setAttribute(Qt::WA_TransparentForMouseEvents);
   ImageChapter->adjustSize();
   ImageChapter->hide();
   Image7 = Artwork::watermark(Twips::toPixels(600), Twips::toPixels(720));
   Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
-  for (QLabel** floating : {&ImageCopy, &ImageChaptCopy, &ImagePaste}) {
-    *floating = new QLabel(PictureMessages);
-    (*floating)->hide();
-  }
+  initSelectionIcons();
   ImageCrollTimer = new EventLabel(PictureMessages);
   ImageCrollTimer->setPixmap(iconPixmap(Artwork::Icon::Badge, 228, 264));
   Twips::resize(ImageCrollTimer, 228, 264);
@@ -170,7 +168,9 @@ void Form1::initSidePanel() {
   Twips::place(Text2, 60, 3870, 2770, 900);
   Text3 = new QLineEdit(PictureFinfBookmark);
   Text3->setMaxLength(100);
-  Twips::place(Text3, 60, 4800, 2770, 285);
+  // The rename box covers the "Bookmarks" caption and ends left of the
+  // buttons: the Rename button, clicked again, ends the renaming.
+  Twips::place(Text3, 60, 4800, 1390, 285);
   Text3->hide();
   Label4 = makeLabel<QLabel>(PictureFinfBookmark, QStringLiteral("Bookmarks"), 9, colorFromBgr(0x414164));
   Twips::setLeft(Label4, 100);

@@ -29,6 +29,8 @@ void Form1::connectEvents() {
     connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
   connectScrollBar();
   connectMenus();
+  connectSelection();
+  connectBookmarks();
 }
 
 void Form1::connectScrollBar() {

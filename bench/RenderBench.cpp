@@ -1,32 +1,11 @@
 // One page render, and one automatic-scroll tick, on a 1920 x 1080 window.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "platform/EmbeddedResources.h"
-#include "platform/LineReader.h"
-#include "platform/Twips.h"
+#include "bench/BenchWindow.h"
 
 namespace {
-
-Form1& loadedWindow() {
-  static QTemporaryDir folder;
-  static Form1* window = [] {
-    Module1::AppFolder = folder.path();
-    LineReader reader(EmbeddedResources::customData(EmbeddedResources::kCorpusText));
-    loadDisplayText(reader, 150, Module1::Text);
-    auto* form = new Form1();
-    form->Form_Load();
-    Twips::resize(form, Twips::fromPixels(1920), Twips::fromPixels(1080));
-    form->show();
-    form->Form_Activate();
-    form->TimerResize_Timer();
-    return form;
-  }();
-  return *window;
-}
 
 // A page not shown before, as after a jump or a page down.
 void RenderNewPage(benchmark::State& state) {

@@ -11,6 +11,17 @@
 namespace {
 constexpr int kLinesPerWheelNotch = 3;
 constexpr int kWheelNotch = 120;
+
+// Ctrl + "+" (or "=", the same key unshifted) one text size up, Ctrl + "-" one down; 0 for other keys.
+int textSizeStep(const QKeyEvent& event) {
+  if (!(event.modifiers() & Qt::ControlModifier)) return 0;
+  switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus: return -1;
+    default: return 0;
+  }
+}
 }  // namespace
 
 int Form1::LastPageTopLine() const {
@@ -30,7 +41,10 @@ void Form1::wheelEvent(QWheelEvent* event) {
   WheelRemainder += event->angleDelta().y();
   const int notches = WheelRemainder / kWheelNotch;
   WheelRemainder -= notches * kWheelNotch;
-  if (notches != 0) ScrollByLines(-notches * kLinesPerWheelNotch);
+  if (notches != 0 && event->modifiers() & Qt::ControlModifier)
+    StepTextSize(notches > 0 ? 1 : -1);
+  else if (notches != 0)
+    ScrollByLines(-notches * kLinesPerWheelNotch);
   event->accept();
 }
 
@@ -38,6 +52,16 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   // Keys move the page only when the page itself has the focus.
   if (focusWidget() != PictureMessages) {
     PictureBox::keyPressEvent(event);
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    ImageCopy_Click();
+    event->accept();
+    return;
+  }
+  if (const int step = textSizeStep(*event)) {
+    StepTextSize(step);
+    event->accept();
     return;
   }
   switch (event->key()) {

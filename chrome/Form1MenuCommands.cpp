@@ -29,7 +29,9 @@ void Form1::ImageMenu_Click(int index) {
   const QString caption = Label7[index]->text();
   if (caption.isEmpty() || caption == QLatin1String("Text Size")) return;
   CloseMenus();
-  if (caption == QLatin1String("Notes")) {
+  if (caption == QLatin1String("Copy Text to Clipboard")) {
+    mCopySelectedTexttoClipboard_Click();
+  } else if (caption == QLatin1String("Notes")) {
     delete NotesWindow;
     mNotes_Click();
   } else if (caption == QLatin1String("Jump to Quillbox")) {

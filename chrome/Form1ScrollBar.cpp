@@ -33,7 +33,7 @@ int Form1::LineForThumbTop(double thumbTop) const {
 
 void Form1::HideSelection() {
   Shape1->setVisible(false);
-  for (QLabel* floating : {ImageCopy, ImageChaptCopy, ImagePaste}) floating->hide();
+  HideSelectionIcons();
 }
 
 void Form1::RepaintScrollPictures() {

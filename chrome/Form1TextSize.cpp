@@ -1,5 +1,6 @@
 // The three text sizes and the Text Size sub-panel.
 #include <QAction>
+#include <algorithm>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -49,4 +50,11 @@ void Form1::Label8_MouseMove(int index) {
   if (ShapeMenu1[index]->isVisible()) return;
   for (ShapeBox* highlight : ShapeMenu1) highlight->hide();
   ShapeMenu1[index]->show();
+}
+
+// Ctrl with the wheel or with "+" and "-": the next size up or down, as if
+// chosen in the sub-panel (which also records it in the settings).
+void Form1::StepTextSize(int step) {
+  const int index = std::clamp(PageFontSize - 12 + step, 0, 2);
+  if (index != PageFontSize - 12) Label8_Click(index);
 }

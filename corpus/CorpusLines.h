@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <algorithm>
+#include <vector>
 
 // What a display line is, by its first characters.
 namespace CorpusLines {
@@ -17,5 +19,29 @@ inline QString bookName(const QString& headingText) {
 // A verse line starts with its number, 1 to 9 as first digit.
 inline bool isVerseStart(const QString& line) {
   return !line.isEmpty() && line.at(0) >= u'1' && line.at(0) <= u'9';
+}
+// A line of the text's arrays; an index outside them reads as an empty line.
+inline const QString& lineAt(const std::vector<QString>& lines, int index) {
+  static const QString empty;
+  return index >= 0 && static_cast<size_t>(index) < lines.size() ? lines[index] : empty;
+}
+// The nearest heading at or above line from; 0 when there is none.
+inline int headingAtOrAbove(const std::vector<QString>& lines, int from) {
+  for (int i = std::min(from, static_cast<int>(lines.size()) - 1); i >= 1; --i)
+    if (isHeading(lines[i])) return i;
+  return 0;
+}
+// Blanks only: line breaks and other white space stay.
+inline QString withoutLeadingBlanks(const QString& line) {
+  qsizetype first = 0;
+  while (first < line.size() && line.at(first) == u' ') ++first;
+  return line.mid(first);
+}
+inline QString trimBlanks(const QString& line) {
+  qsizetype first = 0;
+  qsizetype last = line.size();
+  while (first < last && line.at(first) == u' ') ++first;
+  while (last > first && line.at(last - 1) == u' ') --last;
+  return (first == 0 && last == line.size()) ? line : line.mid(first, last - first);
 }
 }  // namespace CorpusLines

@@ -5,14 +5,6 @@
 
 namespace {
 
-QString trimBlanks(const QString& line) {
-  qsizetype first = 0;
-  qsizetype last = line.size();
-  while (first < last && line.at(first) == u' ') ++first;
-  while (last > first && line.at(last - 1) == u' ') --last;
-  return (first == 0 && last == line.size()) ? line : line.mid(first, last - first);
-}
-
 // Writes the pieces of one kept line from slot index on; returns the slot of
 // its last piece, or -1 when a piece would fall beyond the capacity.
 int storeWrapped(const QString& line, int index, int wrapWidth, DisplayText& text) {
@@ -44,7 +36,7 @@ LoadOutcome loadDisplayText(LineReader& reader, int wrapWidth, DisplayText& text
   int blankRun = 0;
   QString lastBook;
   while (!reader.atEnd()) {
-    const QString line = trimBlanks(reader.readLine());
+    const QString line = CorpusLines::trimBlanks(reader.readLine());
     blankRun = line.isEmpty() ? blankRun + 1 : 1;
     if (blankRun > 2) continue;
     if (index > DisplayText::kCapacity) return LoadOutcome::CapacityExceeded;

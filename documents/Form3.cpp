@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/TextBoxText.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -59,6 +60,17 @@ void Form3::initText() {
 void Form3::mNotes() {
   if (const auto bytes = Notes.read()) Text1->setPlainText(NotesFile::editorText(*bytes));
   setWindowTitle(QStringLiteral("Notes"));
+  ShowCentred();
+}
+
+void Form3::ShowClipboardText(const QString& text) {
+  Text1->setPlainText(TextFiles::withLf(text));
+  setWindowTitle(QStringLiteral("Paste from Clipboard"));
+  CommandSave->hide();
+  ShowCentred();
+}
+
+void Form3::ShowCentred() {
   Screen::centre(*this);
   show();
   // A newly opened editor takes the keyboard, ready for typing.

@@ -16,6 +16,9 @@ class Form3 : public QWidget {
   Form3();
 
   void mNotes();
+  // Text from the clipboard, to read or copy again: it is not the notes, so
+  // the window has no Save button.
+  void ShowClipboardText(const QString& text);
   void CommandSave_Click();
   void Form_Resize();
 
@@ -31,4 +34,5 @@ class Form3 : public QWidget {
   void initControls();
   void initText();
   void PictureTop_Paint();
+  void ShowCentred();
 };

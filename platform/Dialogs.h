@@ -13,6 +13,10 @@ class Dialogs {
 
   virtual ~Dialogs() = default;
   virtual MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title) = 0;
+  // An OK box with the information icon; by default a plain OK box.
+  virtual void informationBox(const QString& prompt, const QString& title) {
+    messageBox(prompt, MsgButtons::OK, title);
+  }
   // Empty when the user cancels.
   virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& text) = 0;
 

@@ -248,8 +248,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect(), surface_, event->rect());
   for (const auto& shape : maskShapes_) {
     if (!shape->isVisible()) continue;
-    const QRectF g = shape->geometry();
-    const QRectF pixels(pixelsOf(g.left(), g.top()), g.size() / Twips::perPixel());
+    const QRectF pixels = shape->pixels();
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     painter.fillRect(pixels, shape->fill());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -287,5 +286,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
   pressedInside_ = true;
   emit doubleClicked();
-  emit mouseDown(event->button(), Twips::pointFromPixels(event->position()));
+  if (secondPress_ == SecondPress::AlsoPress) emit mouseDown(event->button(), Twips::pointFromPixels(event->position()));
 }

@@ -62,6 +62,12 @@ class PictureBox : public QWidget {
   // The drawing as a Windows bitmap file's bytes.
   QByteArray bitmap() const;
 
+  // What the second press of a double-click reports. By default a press as
+  // well, after doubleClicked, so that a button steps on every press; a box
+  // that answers double-clicks itself reports the double-click alone.
+  enum class SecondPress { AlsoPress, DoubleClickOnly };
+  void setSecondPress(SecondPress mode) { secondPress_ = mode; }
+
   // Shapes drawn over the surface by masking, in the box's own paint. The box
   // owns them, as a widget owns its children.
   void addMaskShape(MaskShape* shape);
@@ -130,5 +136,6 @@ class PictureBox : public QWidget {
   double widthPixels(const QString& text) const;
   bool border_ = false;
   bool pressedInside_ = false;
+  SecondPress secondPress_ = SecondPress::AlsoPress;
   std::vector<std::unique_ptr<MaskShape>> maskShapes_;
 };

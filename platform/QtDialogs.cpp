@@ -4,8 +4,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+namespace {
+
+MsgAnswer showBox(QMessageBox::Icon icon, const QString& prompt, MsgButtons buttons, const QString& title) {
+  QMessageBox box(icon, title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
   switch (buttons) {
     case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -17,6 +19,16 @@ MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const
     case QMessageBox::No: return MsgAnswer::No;
     default: return MsgAnswer::OK;
   }
+}
+
+}  // namespace
+
+MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title) {
+  return showBox(QMessageBox::NoIcon, prompt, buttons, title);
+}
+
+void QtDialogs::informationBox(const QString& prompt, const QString& title) {
+  showBox(QMessageBox::Information, prompt, MsgButtons::OK, title);
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& text) {

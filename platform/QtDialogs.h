@@ -5,5 +5,6 @@
 class QtDialogs : public Dialogs {
  public:
   MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
+  void informationBox(const QString& prompt, const QString& title) override;
   std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& text) override;
 };

@@ -22,12 +22,6 @@ const QColor kVerseNumber = colorFromBgr(0x4B4B64);
 const QColor kRule = colorFromBgr(0xB2B2D7);
 const QString kHeadingPadding(7, u' ');
 
-QString withoutLeadingBlanks(const QString& line) {
-  qsizetype first = 0;
-  while (first < line.size() && line.at(first) == u' ') ++first;
-  return line.mid(first);
-}
-
 }  // namespace
 
 void Form1::SetChapterCaption(const QString& headingText) {
@@ -87,12 +81,8 @@ void Form1::pGetDataFromFilePerPage() {
     }
     PictureMessages->CurrentY = yAfter;
   }
-  for (int i = HeadingLookup; i >= 1; --i) {
-    if (CorpusLines::isHeading(lines[i])) {
-      SetChapterCaption(CorpusLines::headingText(lines[i]));
-      break;
-    }
-  }
+  if (const int heading = CorpusLines::headingAtOrAbove(lines, HeadingLookup))
+    SetChapterCaption(CorpusLines::headingText(lines[heading]));
 }
 
 void Form1::PaintWatermark() {
@@ -136,7 +126,7 @@ void Form1::PrintOtherLine(const QString& line) {
   // Continuation pieces are verse text: they take the page colour even when
   // the line before them on the page drew a rule.
   PictureMessages->ForeColor = kPageText;
-  const QString text = withoutLeadingBlanks(line);
+  const QString text = CorpusLines::withoutLeadingBlanks(line);
   if (text != CorpusLines::kEndMarker) PictureMessages->Print(text);
 }
 

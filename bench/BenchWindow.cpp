@@ -1,0 +1,45 @@
+#include "bench/BenchWindow.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "corpus/WrapWidth.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/LineReader.h"
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// The wrap width the loader takes on a screen 1920 pixels wide.
+int wrapWidthAt1920(const Form1& form) {
+  const double available =
+      Twips::fromPixels(kScreenWidth) - Twips::Width(form.PictureFinfBookmark) - Twips::Width(form.PictureScroll[1]);
+  const QFontMetricsF metrics(form.LabelWidth->font());
+  return measureWrapWidth(available,
+                          [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });
+}
+
+}  // namespace
+
+Form1& loadedWindow() {
+  static QTemporaryDir folder;
+  static Form1* window = [] {
+    Module1::AppFolder = folder.path();
+    auto* form = new Form1();
+    LineReader reader(EmbeddedResources::customData(EmbeddedResources::kCorpusText));
+    loadDisplayText(reader, wrapWidthAt1920(*form), Module1::Text);
+    form->Form_Load();
+    Twips::resize(form, Twips::fromPixels(kScreenWidth), Twips::fromPixels(kScreenHeight));
+    form->show();
+    form->Form_Activate();
+    form->TimerResize_Timer();
+    return form;
+  }();
+  return *window;
+}

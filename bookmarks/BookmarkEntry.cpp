@@ -1,0 +1,48 @@
+#include "bookmarks/BookmarkEntry.h"
+
+#include "corpus/CorpusLines.h"
+
+namespace {
+
+constexpr QChar kHeadingKeyMark = u'.';
+
+QString fitted(const QString& text) {
+  return text.size() >= BookmarkEntry::kFieldLength ? text.left(BookmarkEntry::kFieldLength)
+                                                      : text.leftJustified(BookmarkEntry::kFieldLength, u' ');
+}
+
+}  // namespace
+
+namespace BookmarkEntry {
+
+QString forLine(const QString& displayLine) {
+  const QString field = fitted(displayLine);
+  if (!CorpusLines::isHeading(field)) return field + kSeparator + field;
+  const QString heading = field.mid(1);
+  return heading + u' ' + kSeparator + kHeadingKeyMark + heading;
+}
+
+Parts split(const QString& entry) {
+  const qsizetype separator = entry.indexOf(kSeparator);
+  if (separator < 0) return {QString(), entry};
+  return {entry.left(separator), entry.mid(separator + 1)};
+}
+
+QString renamed(const QString& label, const QString& key) { return fitted(label) + kSeparator + key; }
+
+QString jumpText(const QString& entry) {
+  const qsizetype separator = entry.indexOf(kSeparator, 1);
+  QString key = separator < 0 ? entry : entry.mid(separator + 1);
+  if (key.startsWith(kHeadingKeyMark)) key[0] = CorpusLines::kHeadingMark;
+  return CorpusLines::trimBlanks(key);
+}
+
+int jumpLine(const std::vector<QString>& sourceLines, int lineCount, const QString& entry) {
+  const QString text = jumpText(entry);
+  const int last = std::min(lineCount, static_cast<int>(sourceLines.size()) - 1);
+  for (int j = 1; j <= last; ++j)
+    if (sourceLines[j].startsWith(text)) return j;
+  return 0;
+}
+
+}  // namespace BookmarkEntry

@@ -1,0 +1,155 @@
+// The bookmarks list: adding the selected line, jumping to an entry,
+// renaming, moving and deleting entries. The file is written again after
+// every change, so that a crash or a power cut loses no bookmark.
+#include <QCursor>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
+#include "corpus/CorpusLines.h"
+#include "platform/Dialogs.h"
+#include "platform/ListBoxClick.h"
+#include "platform/MaskShape.h"
+
+void Form1::initBookmarks() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9);
+  List2->setFont(font);
+  Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
+  mDelete = new QMenu(QStringLiteral("Delete"), this);
+  mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
+  mClearList = mDelete->addAction(QStringLiteral("Clear List"));
+}
+
+void Form1::connectBookmarks() {
+  connect(CommandBookmark, &QPushButton::clicked, this, &Form1::CommandBookmark_Click);
+  connect(new ListBoxClick(List2), &ListBoxClick::clicked, this, &Form1::List2_Click);
+  connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
+  for (int i = 1; i <= 2; ++i)
+    connect(PictureList2Move[i], &PictureBox::clicked, this, [this, i] { PictureList2Move_Click(i); });
+  connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
+  connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
+  connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
+}
+
+int Form1::SelectedBookmark() const {
+  const QList<QListWidgetItem*> selected = List2->selectedItems();
+  return selected.isEmpty() ? -1 : List2->row(selected.first());
+}
+
+// Bookmarks the selected line; a wrapped continuation row bookmarks its
+// verse's first row.
+void Form1::CommandBookmark_Click() {
+  const std::vector<QString>& display = Module1::DisplayLines();
+  const bool lineSelected = SelStartLine >= 1 && SelStartLine <= Module1::DisplayLineCount() &&
+                            !display[SelStartLine].isEmpty() && Shape1->isVisible() &&
+                            !CorpusLines::lineAt(display, FindFromLine).isEmpty();
+  if (!lineSelected) {
+    MsgBox(QStringLiteral("Click Text First"));
+    return;
+  }
+  const std::vector<QString>& source = Module1::SourceLines();
+  while (SelStartLine > 1 && source[SelStartLine].isEmpty()) --SelStartLine;
+  CommandSetFocus->setFocus();
+  BookmarkItems::append(*List2, BookmarkEntry::forLine(display[SelStartLine]));
+  WriteBookmarksFile();
+}
+
+// Shows the first line that begins with the entry's key at the top of the
+// page, highlighted, and starts the next Locate from the beginning.
+void Form1::List2_Click() {
+  const int selected = SelectedBookmark();
+  if (BookmarkClicksOff || selected < 0) return;
+  FindFromLine = 1;
+  const QString entry = BookmarkItems::entry(*List2->item(selected));
+  const int line = BookmarkEntry::jumpLine(Module1::SourceLines(), Module1::DisplayLineCount(), entry);
+  if (line == 0) {
+    MsgBox(QStringLiteral("The bookmarked text was not found: \"%1\".").arg(BookmarkEntry::jumpText(entry).left(100)));
+    return;
+  }
+  pLineNo = line;
+  pGetDataFromFilePerPage();
+  ShowRowHighlight(0);
+  SelStartLine = SelEndLine = line;
+}
+
+// The first click opens the box on the entry's label, the second gives the
+// entry the typed label (an empty box changes nothing) and closes it.
+void Form1::CommandRename_Click() {
+  const int selected = SelectedBookmark();
+  if (selected < 0) return;
+  const QScopedValueRollback noJump(BookmarkClicksOff, true);
+  QListWidgetItem& item = *List2->item(selected);
+  const BookmarkEntry::Parts parts = BookmarkEntry::split(BookmarkItems::entry(item));
+  if (Text3->isHidden()) {
+    QString label = parts.label;
+    while (label.endsWith(u' ')) label.chop(1);
+    Text3->clear();
+    Text3->show();
+    Text3->raise();
+    Text3->setFocus();
+    Text3->setText(label);
+    List2->setEnabled(false);
+    return;
+  }
+  const QString label = Text3->text();
+  if (!BookmarkEntry::isUsableLabel(label)) {
+    MsgBox(QStringLiteral("A bookmark name cannot contain \"~\": that mark separates the name from the bookmarked "
+                          "text. Please type the name without it."));
+    Text3->setFocus();
+    return;
+  }
+  if (!label.isEmpty()) {
+    CommandSetFocus->setFocus();
+    BookmarkItems::setEntry(item, BookmarkEntry::renamed(label, parts.key));
+    WriteBookmarksFile();
+  }
+  EndRename();
+}
+
+void Form1::EndRename() {
+  List2->setEnabled(true);
+  Text3->hide();
+}
+
+// Moving only reorders: the moved entry stays selected without a jump.
+void Form1::PictureList2Move_Click(int index) {
+  const int from = SelectedBookmark();
+  const int to = index == 1 ? from - 1 : from + 1;
+  if (from < 0 || to < 0 || to >= List2->count()) return;
+  const QScopedValueRollback noJump(BookmarkClicksOff, true);
+  List2->insertItem(to, List2->takeItem(from));
+  List2->setCurrentRow(to);
+  WriteBookmarksFile();
+}
+
+void Form1::CommandDelete_Click() { mDelete->popup(QCursor::pos()); }
+
+// A rename in progress ends with the entry it was for: its box would
+// otherwise wait on an entry that is gone, with the list disabled.
+void Form1::mDeleteSelected_Click() {
+  const int selected = SelectedBookmark();
+  if (selected < 0) return;
+  EndRename();
+  const QScopedValueRollback noJump(BookmarkClicksOff, true);
+  delete List2->takeItem(selected);
+  // Nothing is selected afterwards, so a second delete removes nothing unseen.
+  List2->setCurrentRow(-1);
+  List2->clearSelection();
+  WriteBookmarksFile();
+}
+
+void Form1::mClearList_Click() {
+  if (List2->count() == 0) return;
+  if (MsgBox(QStringLiteral("Are you sure you want to Clear Bookmarks List"), MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  EndRename();
+  List2->clear();
+  WriteBookmarksFile();
+}

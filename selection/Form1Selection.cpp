@@ -1,0 +1,150 @@
+// Selection on the printed page, by geometry: a press picks the row under the
+// pointer, a drag stretches the highlight over rows or part of one row, and
+// a double press picks the word under the pointer.
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "corpus/CorpusLines.h"
+#include "platform/EventLabel.h"
+#include "platform/MaskShape.h"
+#include "platform/Twips.h"
+#include "selection/PageRows.h"
+#include "selection/PrintedRow.h"
+#include "selection/WordPick.h"
+
+namespace {
+
+constexpr double kBandLeft = 50;
+constexpr double kIconsBelowBandTop = 10;
+constexpr double kIconGap = 50;
+
+}  // namespace
+
+void Form1::ShowRowHighlight(int row) {
+  Shape1->setGeometry(kBandLeft, double(row) * LineHeight, Twips::Left(PictureScrollContainer), LineHeight);
+  Shape1->setVisible(true);
+}
+
+void Form1::PictureMessages_MouseDown(QPointF at) {
+  PickedWord.clear();
+  ListBooks->hide();
+  ListChapters->hide();
+  HideSelection();
+  // Automatic scrolling moves the rows away under the pointer.
+  if (Timer3->isActive()) return;
+  const QRectF band = Shape1->geometry();
+  Shape1->setGeometry(at.x(), at.y(), band.width(), band.height());
+  Selecting = true;
+  const std::optional<int> row = hitRow(at.y(), LineHeight, Twips::Top(PictureButtom));
+  if (!row) return;
+  ShowRowHighlight(*row);
+  SelAnchorX = std::max(at.x(), PrintedRow::kTextLeft);
+  SelStartLine = FindFromLine = pLineNo + *row;
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  if (const int heading = CorpusLines::headingAtOrAbove(lines, SelStartLine))
+    SetChapterCaption(CorpusLines::headingText(lines[heading]));
+}
+
+// Within the pressed row successive moves alternate between a partial-height
+// band across the row and a one-row band from the press to the pointer;
+// below the pressed row the band spans the page and follows the pointer down.
+// (Menus close on every move over the page, pressed or not: see connectEvents.)
+void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
+  if (Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
+  QRectF band = Shape1->geometry();
+  if (band.height() < LineHeight) {
+    band.setHeight(LineHeight);
+    band.moveLeft(SelAnchorX);
+    if (at.x() < SelAnchorX) {
+      Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
+      return;
+    }
+    band.setWidth(at.x() - SelAnchorX);
+  } else {
+    if (at.y() < band.top()) return;
+    band.setHeight(at.y() - band.top());
+  }
+  if (band.height() > LineHeight) {
+    band.setWidth(Twips::Left(PictureScrollContainer));
+    band.moveLeft(kBandLeft);
+  }
+  Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
+  Shape1->setVisible(true);
+  PlaceSelectionIcons();
+}
+
+// The row under the pointer at release is not selected: a drag selects the
+// rows it passed over completely, a release in the pressed row that row alone.
+void Form1::PictureMessages_MouseUp(QPointF at) {
+  Selecting = false;
+  if (Timer3->isActive()) return;
+  const std::optional<int> row = hitRow(at.y(), LineHeight, Twips::Top(PictureButtom));
+  if (!row) return;
+  const QRectF band = Shape1->geometry();
+  const int pressedRow = static_cast<int>(band.top() / LineHeight);
+  if (*row < pressedRow) {
+    SelEndLine = SelStartLine;
+    HideSelectionIcons();
+    return;
+  }
+  Shape1->setGeometry(band.left(), band.top(), band.width(), std::max(*row - pressedRow, 1) * double(LineHeight));
+  SelEndLine = std::max(pLineNo + *row - 1, SelStartLine);
+}
+
+// The press before it chose the row and the anchor. Without a word (a
+// heading, a verse number, a press past the row's end) the row stays
+// selected with its icons.
+void Form1::PictureMessages_DblClick() {
+  if (Timer3->isActive()) return;
+  const QString& line = CorpusLines::lineAt(Module1::DisplayLines(), SelStartLine);
+  if (line.isEmpty()) return;
+  PickedWord.clear();
+  if (!CorpusLines::isHeading(line)) {
+    if (const std::optional<PickedWordSpan> word = pickWord(PrintedRowOf(SelStartLine), SelAnchorX)) {
+      PickedWord = word->word;
+      const QRectF band = Shape1->geometry();
+      Shape1->setGeometry(word->left, band.top(), word->right - word->left, band.height());
+    }
+  }
+  Shape1->setVisible(true);
+  PlaceSelectionIcons();
+}
+
+// Copy, Copy Chapter and Paste in a row at the right end of the band's top row.
+void Form1::PlaceSelectionIcons() {
+  const double top = Shape1->geometry().top() + kIconsBelowBandTop;
+  double left = PageTextWidth;
+  for (EventLabel* icon : {ImagePaste, ImageChaptCopy, ImageCopy}) {
+    left -= Twips::Width(icon) + kIconGap;
+    Twips::setLeft(icon, left);
+    Twips::setTop(icon, top);
+    // Raised when it appears: raising it on every move of a drag would repaint it each time.
+    if (icon->isHidden()) {
+      icon->show();
+      icon->raise();
+    }
+  }
+}
+
+void Form1::HideSelectionIcons() {
+  for (EventLabel* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
+}
+
+PrintedRow Form1::PrintedRowOf(int line) const {
+  // Measured in the fonts the renderer prints with: verse numbers 3 points
+  // smaller, headings bold. The page's own font is put back afterwards.
+  PictureBox& page = *PictureMessages;
+  const QFont pageFont = page.font();
+  const auto width = [&](QChar c, PrintedRow::Style style) {
+    page.setFontSize(style == PrintedRow::Style::VerseNumber ? PageFontSize - 3 : PageFontSize);
+    page.setFontBold(style == PrintedRow::Style::Heading);
+    return page.TextWidth(QString(c));
+  };
+  PrintedRow row = PrintedRow::of(CorpusLines::lineAt(Module1::DisplayLines(), line), width);
+  page.setFontSize(pageFont.pointSizeF());
+  page.setFontBold(pageFont.bold());
+  return row;
+}

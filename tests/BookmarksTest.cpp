@@ -1,0 +1,205 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
+#include "corpus/CorpusLines.h"
+#include "platform/MaskShape.h"
+#include "platform/Windows1252.h"
+#include "tests/PageMouse.h"
+
+namespace {
+
+const QString kFile = QStringLiteral("BookmarksLumivar.dat");
+
+}  // namespace
+
+class BookmarksTest : public PageMouseFixture {
+ protected:
+  // Clicks a page row and adds a bookmark on it.
+  void addOnRow(int row) {
+    press(400, rowY(row));
+    release(400, rowY(row));
+    click(form->CommandBookmark);
+  }
+  void addOnHeading(const QString& heading) {
+    showFrom(heading);
+    addOnRow(0);
+  }
+  QStringList entries() const { return BookmarkItems::entries(*form->List2); }
+  QByteArray fileOf(const QStringList& lines) const {
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += Windows1252::encode(l) + "\r\n";
+    return bytes;
+  }
+  void select(int index) {
+    // As a click on the entry does it.
+    const QRect item = form->List2->visualItemRect(form->List2->item(index));
+    send(form->List2->viewport(), QEvent::MouseButtonPress, item.center(), Qt::LeftButton, Qt::LeftButton);
+    send(form->List2->viewport(), QEvent::MouseButtonRelease, item.center(), Qt::LeftButton, Qt::NoButton);
+  }
+  void rename(const QString& label) {
+    click(form->CommandRename);
+    ASSERT_TRUE(form->Text3->isVisible());
+    form->Text3->setText(label);
+    click(form->CommandRename);
+  }
+};
+
+TEST_F(BookmarksTest, AddNeedsASelectedLine) {
+  openWindow();
+  click(form->CommandBookmark);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Click Text First");
+  showFrom("Evangile de St Mathieu - Chapitre 1");
+  addOnRow(1);  // the empty line under the heading
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(form->List2->count(), 0);
+  EXPECT_FALSE(folder.exists(kFile));
+}
+
+TEST_F(BookmarksTest, AContinuationRowBookmarksItsVersesFirstRow) {
+  openWindow();
+  showFrom("Evangile de St Mathieu - Chapitre 1");
+  int continuation = form->pLineNo + 1;
+  while (!Module1::SourceLines()[continuation].isEmpty() || line(continuation).isEmpty()) ++continuation;
+  addOnRow(rowOf(continuation));
+  const QString first = line(continuation - 1);
+  ASSERT_TRUE(CorpusLines::isVerseStart(first));
+  ASSERT_EQ(entries(), QStringList{BookmarkEntry::forLine(first)});
+  EXPECT_TRUE(form->List2->item(0)->text().startsWith(first.left(2)));
+  // Written at once, as it will be at exit.
+  EXPECT_EQ(folder.read(kFile), fileOf(entries()));
+}
+
+TEST_F(BookmarksTest, HeadingBookmarksJumpToTheirOwnChapter) {
+  openWindow();
+  const QString chapter1 = QStringLiteral("Evangile de St Mathieu - Chapitre 1");
+  const QString chapter10 = QStringLiteral("Evangile de St Mathieu - Chapitre 10");
+  if (headingLine(chapter10) < 0) GTEST_SKIP() << "the text has no chapter 10";
+  addOnHeading(chapter10);
+  addOnHeading(chapter1);
+  ASSERT_EQ(form->List2->count(), 2);
+  EXPECT_EQ(form->List2->item(0)->text().left(100).trimmed().toStdString(), chapter10.toStdString());
+  for (const auto& [index, heading] : {std::pair{0, chapter10}, std::pair{1, chapter1}, std::pair{0, chapter10}}) {
+    form->pLineNo = 3000;
+    form->pGetDataFromFilePerPage();
+    form->FindFromLine = 40;
+    select(index);
+    EXPECT_EQ(form->pLineNo, headingLine(heading));
+    EXPECT_EQ(form->SelStartLine, form->pLineNo);
+    EXPECT_EQ(form->SelEndLine, form->pLineNo);
+    EXPECT_EQ(form->FindFromLine, 1);
+    EXPECT_EQ(form->Shape1->geometry(),
+              QRectF(50, 0, Twips::Left(form->PictureScrollContainer), form->LineHeight));
+    EXPECT_TRUE(form->Shape1->isVisible());
+  }
+}
+
+TEST_F(BookmarksTest, ARenamedEntryKeepsItsKey) {
+  openWindow();
+  showFrom("Evangile de St Mathieu - Chapitre 2");
+  addOnRow(2);
+  const int target = form->pLineNo + 2;
+  select(0);
+  const QString key = BookmarkEntry::split(entries()[0]).key;
+
+  click(form->CommandRename);
+  EXPECT_EQ(form->Text3->text(), CorpusLines::trimBlanks(line(target).left(100)));
+  EXPECT_FALSE(form->List2->isEnabled());
+  // The open box leaves the button that closes it free to click.
+  EXPECT_FALSE(form->Text3->geometry().intersects(form->CommandRename->geometry()));
+  form->Text3->setText(QStringLiteral("Les mages~"));
+  click(form->CommandRename);
+  EXPECT_TRUE(dialogs.shown.back().prompt.contains("\"~\""));
+  EXPECT_TRUE(form->Text3->isVisible());  // refused: still open for a correction
+  form->Text3->setText(QStringLiteral("Les mages"));
+  click(form->CommandRename);
+  EXPECT_FALSE(form->Text3->isVisible());
+  EXPECT_TRUE(form->List2->isEnabled());
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed("Les mages", key)});
+  EXPECT_EQ(folder.read(kFile), fileOf(entries()));
+
+  rename(QString());  // an empty box changes nothing
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed("Les mages", key)});
+  form->pLineNo = 1;
+  form->pGetDataFromFilePerPage();
+  select(0);
+  EXPECT_EQ(form->pLineNo, target);
+}
+
+TEST_F(BookmarksTest, MoveDeleteAndClearRewriteTheFile) {
+  openWindow();
+  showFrom("Evangile de St Mathieu - Chapitre 1");
+  for (int row = 0, added = 0; added < 3; ++row) {
+    if (!CorpusLines::isVerseStart(line(form->pLineNo + row))) continue;
+    addOnRow(row);
+    ++added;
+  }
+  const QStringList added = entries();
+  select(0);
+  const int shown = form->pLineNo;
+  form->PictureList2Move_Click(1);  // the first cannot go up
+  form->PictureList2Move_Click(2);
+  EXPECT_EQ(entries(), (QStringList{added[1], added[0], added[2]}));
+  EXPECT_EQ(form->List2->currentRow(), 1);
+  EXPECT_EQ(form->pLineNo, shown);  // moving does not jump
+  form->PictureList2Move_Click(2);
+  form->PictureList2Move_Click(2);  // the last cannot go down
+  EXPECT_EQ(entries(), (QStringList{added[1], added[2], added[0]}));
+  EXPECT_EQ(folder.read(kFile), fileOf(entries()));
+
+  form->mDeleteSelected_Click();
+  EXPECT_EQ(entries(), (QStringList{added[1], added[2]}));
+  EXPECT_TRUE(dialogs.shown.empty());
+  form->mDeleteSelected_Click();  // nothing is selected any more
+  EXPECT_EQ(entries().size(), 2);
+  EXPECT_EQ(folder.read(kFile), fileOf(entries()));
+
+  dialogs.answers = {MsgAnswer::No};
+  form->mClearList_Click();
+  EXPECT_EQ(entries().size(), 2);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Are you sure you want to Clear Bookmarks List");
+  EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
+  form->mClearList_Click();
+  EXPECT_EQ(form->List2->count(), 0);
+  EXPECT_FALSE(folder.exists(kFile));
+}
+
+TEST_F(BookmarksTest, DeletingDuringARenameEndsIt) {
+  openWindow();
+  addOnRow(2);
+  addOnRow(3);
+  select(0);
+  click(form->CommandRename);
+  form->mDeleteSelected_Click();
+  EXPECT_FALSE(form->Text3->isVisible());
+  EXPECT_TRUE(form->List2->isEnabled());
+  EXPECT_EQ(form->List2->count(), 1);
+}
+
+TEST_F(BookmarksTest, EntriesReadFromTheFileGoBackUnchanged) {
+  const QStringList lines = {QStringLiteral("Sans séparateur"), QString(300, u'x') + u'~' + QString(5, u'y'),
+                             QStringLiteral("Début~2  Abraham engendra Isaac"), QString()};
+  const QByteArray bytes = fileOf(lines);
+  folder.write(kFile, bytes);
+  openWindow();
+  EXPECT_EQ(entries(), lines);
+  EXPECT_EQ(form->List2->item(1)->text().size(), BookmarkItems::kShownCharacters);
+  form->Form_Unload();
+  EXPECT_EQ(folder.read(kFile), bytes);
+}
+
+TEST_F(BookmarksTest, AnEmptyListAtExitDeletesTheFile) {
+  folder.write(kFile, fileOf({QStringLiteral("Perdu~Texte absent")}));
+  openWindow();
+  select(0);  // a key no line begins with: reported, the page stays
+  EXPECT_EQ(form->pLineNo, 1);
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_TRUE(dialogs.shown.back().prompt.contains("Texte absent"));
+  form->List2->clear();
+  form->Form_Unload();
+  EXPECT_FALSE(folder.exists(kFile));
+}

@@ -1,0 +1,213 @@
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "corpus/CorpusLines.h"
+#include "documents/Form3.h"
+#include "platform/Clipboard.h"
+#include "platform/EventLabel.h"
+#include "platform/MaskShape.h"
+#include "tests/PageMouse.h"
+
+namespace {
+
+const QString kChapter1 = QStringLiteral("Evangile de St Mathieu - Chapitre 1");
+
+// A clipboard of the test's own; it can be made to fail as one held by
+// another program does.
+class TestClipboard : public Clipboard {
+ public:
+  TestClipboard() : previous_(Clipboard::install(this)) {}
+  ~TestClipboard() override { Clipboard::install(previous_); }
+  bool setText(const QString& text) override {
+    if (failing) return false;
+    held = text;
+    return true;
+  }
+  std::optional<QString> text() override {
+    if (failing) return std::nullopt;
+    return held;
+  }
+  QString held;
+  bool failing = false;
+
+ private:
+  Clipboard* previous_;
+};
+
+}  // namespace
+
+class CopyTest : public PageMouseFixture {
+ protected:
+  // Selects whole rows from..to (page rows) with a drag.
+  void selectRows(int from, int to) {
+    press(400, rowY(from));
+    move(450, rowY(from + 1));
+    move(450, rowY(to + 1));
+    release(450, rowY(to + 1));
+  }
+  // The display lines of the verse that starts at line.
+  int lastRowOfVerse(int verseLine) const {
+    int last = verseLine;
+    while (Module1::SourceLines()[last + 1].isEmpty() && !line(last + 1).isEmpty()) ++last;
+    return last;
+  }
+  void pressCtrlC() {
+    form->PictureMessages->setFocus();
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QApplication::sendEvent(form.get(), &event);
+  }
+  QString lastMessage() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().prompt; }
+
+  TestClipboard clipboard;
+};
+
+TEST_F(CopyTest, AWordPickedByADoublePressCopiesAlone) {
+  openWindow();
+  showFrom(kChapter1);
+  const QString& verse = line(form->pLineNo + 2);
+  const QString word = fullTextEmbedded() ? QStringLiteral("Christ") : verse.mid(3).section(u' ', 0, 0);
+  doublePress(spanOf(verse, word).middle(), rowY(2));
+  ASSERT_EQ(form->PickedWord, word);
+  click(form->ImageCopy);
+  EXPECT_EQ(clipboard.held, word);
+  EXPECT_TRUE(form->PickedWord.isEmpty());
+}
+
+TEST_F(CopyTest, WholeLinesWithoutNumbersByTheIconAndWithThemByTheFileRow) {
+  openWindow();
+  showFrom(kChapter1);
+  const int verse1 = form->pLineNo + 2;
+  const int verse2 = lastRowOfVerse(verse1) + 1;
+  const int end = lastRowOfVerse(verse2);
+  const QString first = Module1::SourceLines()[verse1];
+  const QString second = Module1::SourceLines()[verse2];
+  selectRows(rowOf(verse1), rowOf(end));
+  ASSERT_EQ(form->SelEndLine, end);
+  click(form->ImageCopy);
+  EXPECT_EQ(clipboard.held, CorpusLines::trimBlanks(first.mid(2)) + u' ' + CorpusLines::trimBlanks(second.mid(2)));
+
+  form->LabelMenu_MouseMove(0);
+  form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
+  EXPECT_EQ(clipboard.held, first + u' ' + second);
+  EXPECT_TRUE(form->ImageCopy->isHidden());
+}
+
+TEST_F(CopyTest, ASelectionFromAHeadingSetsItOff) {
+  openWindow();
+  showFrom(kChapter1);
+  selectRows(0, 2);
+  form->ImageCopy_Click();
+  const QString verse1 = line(form->pLineNo + 2);
+  EXPECT_EQ(clipboard.held, kChapter1 + "\r\n\r\n " + CorpusLines::trimBlanks(verse1.mid(2)));
+}
+
+TEST_F(CopyTest, Verse18WithoutItsNumberBeginsWithTheDot) {
+  if (!fullTextEmbedded()) GTEST_SKIP() << "the full text was not embedded in this build";
+  openWindow();
+  showFrom(kChapter1);
+  int verse18 = form->pLineNo;
+  while (!line(verse18).startsWith("18. ")) ++verse18;
+  form->pLineNo = verse18 - 1;
+  form->pGetDataFromFilePerPage();
+  press(400, rowY(1));
+  release(400, rowY(1));
+  pressCtrlC();
+  EXPECT_TRUE(clipboard.held.startsWith(". Voici de quelle manière")) << clipboard.held.toStdString();
+}
+
+TEST_F(CopyTest, CopyChapterCopiesTheWholeCurrentChapter) {
+  openWindow();
+  showFrom(kChapter1);
+  selectRows(5, 6);
+  form->ImageChaptCopy_Click();
+  QString expected = kChapter1 + "\r\n\r\n";
+  int verses = 0;
+  for (int i = headingLine(kChapter1) + 1; !CorpusLines::isHeading(Module1::SourceLines()[i]); ++i) {
+    if (Module1::SourceLines()[i].isEmpty()) continue;
+    expected += Module1::SourceLines()[i] + "\r\n";
+    ++verses;
+  }
+  EXPECT_EQ(clipboard.held, expected);
+  if (fullTextEmbedded()) {
+    EXPECT_EQ(verses, 25);
+  }
+  EXPECT_FALSE(form->CheckCopyChapter->isChecked());
+  EXPECT_FALSE(form->ImageCopy->isHidden());
+  EXPECT_FALSE(form->Shape1->isVisible());
+  // The highlight is gone: the Copy icon now asks for a selection.
+  click(form->ImageCopy);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Select Text First.");
+  EXPECT_EQ(dialogs.shown[0].title, "Copy Selected Text");
+}
+
+TEST_F(CopyTest, TheFileRowCopiesTheChapterWhenTicked) {
+  openWindow();
+  showFrom(kChapter1);
+  form->CheckCopyChapter->setChecked(true);
+  form->mCopySelectedTexttoClipboard_Click();
+  EXPECT_EQ(lastMessage(), "Select Text First.");
+  EXPECT_TRUE(clipboard.held.isEmpty());
+  press(400, rowY(3));
+  release(400, rowY(3));
+  form->mCopySelectedTexttoClipboard_Click();
+  EXPECT_TRUE(clipboard.held.startsWith(kChapter1 + "\r\n\r\n1. "));
+  EXPECT_TRUE(form->CheckCopyChapter->isChecked());
+}
+
+TEST_F(CopyTest, PartOfOneRowCopiesTheWordsUnderTheHighlight) {
+  openWindow();
+  showFrom(kChapter1);
+  const int verse1 = form->pLineNo + 2;
+  const QString words = line(verse1).mid(3).section(u' ', 0, 1);  // its first two words
+  const Span span = spanOf(line(verse1), words);
+  const double left = span.left + 30;
+  const double right = span.right - 40;
+  const double y = rowY(2);
+  press(left, y);
+  move(right, y + 10);
+  move(right, y);  // the second move in the row spans press to pointer
+  release(right, y);
+  ASSERT_LT(form->Shape1->geometry().width(), form->PageTextWidth);
+  click(form->ImageCopy);
+  EXPECT_EQ(clipboard.held, words);
+
+  // A band right of the row's text copies nothing and keeps the clipboard.
+  const double rowEnd = spanOf(line(verse1), line(verse1).mid(2)).right;
+  press(rowEnd + 100, y);
+  move(rowEnd + 400, y + 10);
+  move(rowEnd + 400, y);
+  release(rowEnd + 400, y);
+  click(form->ImageCopy);
+  EXPECT_EQ(clipboard.held, words);
+  EXPECT_EQ(lastMessage(), "Select Text First.");
+}
+
+TEST_F(CopyTest, PasteShowsTheClipboardInTheNotesWindowWithoutSave) {
+  openWindow();
+  click(form->ImagePaste);
+  EXPECT_EQ(lastMessage(), "Clipboard Empty. Select Text then Click Copy.");
+  EXPECT_FALSE(form->NotesWindow);
+  clipboard.held = QStringLiteral("Un\r\nDeux");
+  form->ImagePaste_Click();
+  ASSERT_TRUE(form->NotesWindow);
+  EXPECT_TRUE(form->NotesWindow->isVisible());
+  EXPECT_EQ(form->NotesWindow->windowTitle(), "Paste from Clipboard");
+  EXPECT_TRUE(form->NotesWindow->CommandSave->isHidden());
+  EXPECT_EQ(form->NotesWindow->Text1->toPlainText(), "Un\nDeux");
+  EXPECT_FALSE(folder.exists("NotesLumivar.Dat"));
+}
+
+TEST_F(CopyTest, AClipboardHeldElsewhereIsReported) {
+  openWindow();
+  showFrom(kChapter1);
+  press(400, rowY(2));
+  release(400, rowY(2));
+  clipboard.failing = true;
+  form->ImageCopy_Click();
+  EXPECT_TRUE(lastMessage().startsWith("The text could not be put on the clipboard")) << lastMessage().toStdString();
+  form->ImagePaste_Click();
+  EXPECT_TRUE(lastMessage().startsWith("The clipboard could not be read")) << lastMessage().toStdString();
+  EXPECT_FALSE(form->NotesWindow);
+}
