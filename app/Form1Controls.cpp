@@ -72,6 +72,7 @@ void Form1::initControls() {
   initTextSizePanel();
   initMenuItems();
   initTimers();
+  initHtmlView();
 }
 
 void Form1::initTitleAndBars() {
@@ -139,7 +140,7 @@ void Form1::initPage() {
   WebBrowser1 = new WebView(this);
   WebBrowser1->hide();
   for (int i = 0; i < 2; ++i) {
-    CommandToolBar[i] = new QToolButton(this);
+    CommandToolBar[i] = new QToolButton(PictureMenu);
     CommandToolBar[i]->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
     CommandToolBar[i]->setToolTip(i == 0 ? QStringLiteral("Back") : QStringLiteral("Forward"));
     CommandToolBar[i]->hide();
