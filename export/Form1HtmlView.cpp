@@ -78,8 +78,10 @@ QString Form1::WriteViewFile(const QString& heading) {
 
 bool Form1::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
+  // The picture as it shows on its panel: a bitmap holds no transparency.
+  const QImage picture = Picture3->grab(Image4->geometry()).toImage();
   if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines)) ||
-      !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(Image4->pixmap().toImage())))
+      !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture)))
     return false;
   QCoreApplication::processEvents();
   WebBrowser1->Navigate(page);

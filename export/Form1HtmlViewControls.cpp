@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QTransform>
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
@@ -19,6 +20,19 @@ constexpr double kSwitchLeft = 2900;
 constexpr double kBackLeft = 3300;
 constexpr double kForwardLeft = 3600;
 
+// Back and Forward look like the scroll bar's arrows, turned on their side.
+QToolButton* makeHistoryButton(QWidget* parent, Artwork::Icon arrow, const QString& tip) {
+  auto* button = new QToolButton(parent);
+  const int side = Twips::toPixels(kButtonSize - 60);
+  button->setIcon(QPixmap::fromImage(Artwork::icon(arrow, side, side).transformed(QTransform().rotate(-90))));
+  button->setIconSize(QSize(side, side));
+  button->setToolTip(tip);
+  button->setAutoRaise(true);
+  button->setEnabled(false);
+  button->hide();
+  return button;
+}
+
 QLabel* makePictureHolder(QWidget* parent, Artwork::Icon icon, const QString& tip) {
   auto* holder = new QLabel(parent);
   holder->setPixmap(QPixmap::fromImage(
@@ -26,6 +40,16 @@ QLabel* makePictureHolder(QWidget* parent, Artwork::Icon icon, const QString& ti
   holder->setToolTip(tip);
   holder->hide();
   return holder;
+}
+
+// The menu titles cannot open their panels while the web view shows: they
+// look so.
+void dimWhenDisabled(QLabel* label) {
+  QPalette palette = label->palette();
+  QColor dimmed = palette.color(QPalette::Active, QPalette::WindowText);
+  dimmed.setAlpha(90);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+  label->setPalette(palette);
 }
 
 }  // namespace
@@ -39,13 +63,11 @@ void Form1::initHtmlView() {
   ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   Twips::place(ImageSwitchViews, kSwitchLeft, kButtonTop, kButtonSize, kButtonSize);
+  CommandToolBar[0] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowUp, QStringLiteral("Back"));
+  CommandToolBar[1] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
   Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
   Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
-  for (QToolButton* button : CommandToolBar) {
-    button->setAutoRaise(true);
-    button->setEnabled(false);
-    button->hide();
-  }
+  for (EventLabel* title : LabelMenu) dimWhenDisabled(title);
 
   mHTMLView = new QMenu(QStringLiteral("HTMLView"), this);
   const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
