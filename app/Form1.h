@@ -159,6 +159,22 @@ class Form1 : public PictureBox {
   void ShowMessagesDocument();
   int OpenMenuIndex = 999;
 
+  // --- HTML view and saves (export/) ---
+  void BuildHtmlView();
+  void mVHtml_Click(int index);
+  void ImageSwitchViews_Click();
+  void WebBrowser1_CommandStateChange(int command, bool enable);
+  void mSaveMessagestoHTMLFile_Click();
+  void mSaveMessagestoTextFile_Click();
+  int ViewFileCounter = 0;
+  EventLabel* ImageSwitchViews = nullptr;
+  QLabel* ImageHtmlView = nullptr;
+  QLabel* ImageNormalView = nullptr;
+  QMenu* mHTMLView = nullptr;
+  std::array<QAction*, 5> mVHtml{};  // items 1 to 4
+  QAction* StepHTMLView = nullptr;
+  QAction* mOpeninBrowser = nullptr;
+
   // --- Side panel state kept now, used by later commands ---
   bool BookmarkClicksOff = false;
   // Read at start-up, written at exit; one that could not be read is kept as it was.
@@ -317,4 +333,13 @@ class Form1 : public PictureBox {
   void EndRename();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.
   void StepTextSize(int step);
+  // HTML view and saves (export/).
+  enum class SaveFormat { Html, Text };
+  void initHtmlView();
+  void connectHtmlView();
+  QString WriteViewFile(const QString& heading);
+  bool ShowStartPicture();
+  void ShowWebView();
+  void ShowPage();
+  void SaveScopedExport(SaveFormat format);
 };

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
@@ -73,6 +72,7 @@ void Form1::initControls() {
   initMenuItems();
   initTimers();
   initBookmarks();
+  initHtmlView();
 }
 
 void Form1::initTitleAndBars() {
@@ -136,12 +136,6 @@ void Form1::initPage() {
   TextScrollTimer->hide();
   WebBrowser1 = new WebView(this);
   WebBrowser1->hide();
-  for (int i = 0; i < 2; ++i) {
-    CommandToolBar[i] = new QToolButton(this);
-    CommandToolBar[i]->setArrowType(i == 0 ? Qt::LeftArrow : Qt::RightArrow);
-    CommandToolBar[i]->setToolTip(i == 0 ? QStringLiteral("Back") : QStringLiteral("Forward"));
-    CommandToolBar[i]->hide();
-  }
   Picture1 = makePicture(this, kSurface);
   Picture1->hide();
   LabelWidth = new QLabel(QStringLiteral("Label3"), this);

@@ -31,6 +31,7 @@ void Form1::connectEvents() {
   connectMenus();
   connectSelection();
   connectBookmarks();
+  connectHtmlView();
 }
 
 void Form1::connectScrollBar() {

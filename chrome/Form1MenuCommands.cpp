@@ -46,6 +46,10 @@ void Form1::ImageMenu_Click(int index) {
   } else if (caption == QLatin1String("Our Lady Messages")) {
     delete DocumentsWindow;
     ShowMessagesDocument();
+  } else if (caption == QLatin1String("Save to HTML File")) {
+    mSaveMessagestoHTMLFile_Click();
+  } else if (caption == QLatin1String("Save to Text File")) {
+    mSaveMessagestoTextFile_Click();
   }
 }
 

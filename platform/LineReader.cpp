@@ -11,11 +11,16 @@ LineReader::LineReader(QByteArray bytes, Nul nul) : bytes_(std::move(bytes)) {
 }
 
 QString LineReader::readLine() {
+  const QByteArrayView line = readLineBytes();
+  return Windows1252::decode(line.data(), line.size());
+}
+
+QByteArrayView LineReader::readLineBytes() {
   const char* data = bytes_.constData();
   qsizetype lineEnd = pos_;
   while (lineEnd < end_ && !(data[lineEnd] == '\r' && lineEnd + 1 < end_ && data[lineEnd + 1] == '\n'))
     ++lineEnd;
-  QString line = Windows1252::decode(data + pos_, lineEnd - pos_);
+  const QByteArrayView line(data + pos_, lineEnd - pos_);
   pos_ = lineEnd < end_ ? lineEnd + 2 : end_;
   return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ class LineReader {
 
   bool atEnd() const { return pos_ >= end_; }
   QString readLine();
+  // The next line's bytes as they stand, valid while the reader lives.
+  QByteArrayView readLineBytes();
 
   // Every line of the bytes.
   static QStringList allLines(QByteArray bytes, Nul nul);

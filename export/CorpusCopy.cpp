@@ -1,0 +1,16 @@
+#include "export/CorpusCopy.h"
+
+#include "app/Module1.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/TextFiles.h"
+
+QString CorpusCopyPath() { return Module1::appFile(QStringLiteral("tmp.hb")); }
+
+FileResult WriteCorpusCopy() {
+  return TextFiles::writeOwnBytes(CorpusCopyPath(), EmbeddedResources::customData(EmbeddedResources::kCorpusText));
+}
+
+void DeleteCorpusCopy() {
+  // A copy that cannot be deleted now goes with the other "tmp" files at exit.
+  [[maybe_unused]] const FileResult removed = TextFiles::removeOwn(CorpusCopyPath());
+}

@@ -1,0 +1,126 @@
+// The current chapter, its book or the whole text as an HTML page, shown in
+// the web view in place of the printed page or handed to the default browser.
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "export/ExportSession.h"
+#include "export/HtmlPage.h"
+#include "export/OpenWithDefaultProgram.h"
+#include "export/WebView.h"
+#include "platform/BitmapFile.h"
+#include "platform/Dialogs.h"
+#include "platform/EventLabel.h"
+#include "platform/TextFiles.h"
+#include "platform/UserFile.h"
+
+namespace {
+
+const QStringList kStartPictureLines = {
+    QStringLiteral("<html>"), QStringLiteral("<body>"), QStringLiteral(R"(<p align="center"><img src="tmp.bmp"></p>)"),
+    QStringLiteral("</body>"), QStringLiteral("</html>")};
+
+bool writeOwnFile(const QString& path, const QByteArray& bytes) {
+  const FileResult written = TextFiles::writeOwnBytes(path, bytes);
+  if (!written.ok()) reportUnwritable(path, written.error);
+  return written.ok();
+}
+
+}  // namespace
+
+void Form1::mVHtml_Click(int index) {
+  mVHtml[index]->setChecked(true);
+  BuildHtmlView();
+}
+
+void Form1::BuildHtmlView() {
+  const QString heading = LabelButtom->text();
+  if (heading.isEmpty()) {
+    MsgBox(QStringLiteral("Select Text First"));
+    return;
+  }
+  if (mVHtml[4]->isChecked()) {
+    // Nothing shown yet: the side picture stands in for the last page.
+    if (WebBrowser1->LocationURL() == WebView::kAboutBlank && !ShowStartPicture()) return;
+    for (QToolButton* button : CommandToolBar)
+      if (button->isEnabled()) button->show();
+  } else {
+    const QString viewFile = WriteViewFile(heading);
+    if (viewFile.isEmpty()) return;
+    if (mOpeninBrowser->isChecked()) {
+      openWithDefaultProgram(viewFile);
+      return;
+    }
+    WebBrowser1->Navigate(viewFile);
+    QCoreApplication::processEvents();
+  }
+  ShowWebView();
+}
+
+// Each view gets a file of its own, kept until exit, so the web view's
+// history can go back to it.
+QString Form1::WriteViewFile(const QString& heading) {
+  const ExportScope scope = mVHtml[1]->isChecked()   ? ExportScope::Chapter
+                            : mVHtml[2]->isChecked() ? ExportScope::Book
+                                                     : ExportScope::WholeText;
+  ExportSession session;
+  const std::optional<QByteArray> page = session.build(&HtmlPage::build, scope, heading);
+  if (!page) return {};
+  ++ViewFileCounter;
+  const QString viewFile = Module1::appFile(QStringLiteral("View%1.html").arg(ViewFileCounter));
+  return session.write(viewFile, *page) ? viewFile : QString();
+}
+
+bool Form1::ShowStartPicture() {
+  const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
+  // The picture as it shows on its panel: a bitmap holds no transparency.
+  const QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines)) ||
+      !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture)))
+    return false;
+  QCoreApplication::processEvents();
+  WebBrowser1->Navigate(page);
+  return true;
+}
+
+void Form1::ShowWebView() {
+  for (EventLabel* title : LabelMenu) title->setEnabled(false);
+  ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
+  ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
+  WebBrowser1->setVisible(true);
+  WebBrowser1->raise();
+}
+
+void Form1::ImageSwitchViews_Click() {
+  HideSelection();
+  if (ImageSwitchViews->toolTip() != ImageHtmlView->toolTip()) {
+    ShowPage();
+    return;
+  }
+  for (int i = 1; i <= 4; ++i) mVHtml[i]->setChecked(false);
+  mHTMLView->popup(QCursor::pos());
+}
+
+void Form1::ShowPage() {
+  ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
+  ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
+  for (EventLabel* title : LabelMenu) title->setEnabled(true);
+  WebBrowser1->hide();
+  for (QToolButton* button : CommandToolBar) button->hide();
+  // The keys move the page again.
+  PictureMessages->setFocus();
+}
+
+void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {
+  QToolButton* button = command == WebView::kForward ? CommandToolBar[1]
+                        : command == WebView::kBack  ? CommandToolBar[0]
+                                                     : nullptr;
+  if (!button) return;
+  button->setEnabled(enable);
+  button->setVisible(enable);
+}

@@ -1,0 +1,88 @@
+// The view switch on the menu bar, its pop-up menu and the web view's Back
+// and Forward buttons.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QTransform>
+
+#include "app/Form1.h"
+#include "chrome/Artwork.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+#include "platform/Twips.h"
+
+namespace {
+
+constexpr double kButtonSize = 270;
+constexpr double kButtonTop = 50;
+constexpr double kSwitchLeft = 2900;
+constexpr double kBackLeft = 3300;
+constexpr double kForwardLeft = 3600;
+
+// Back and Forward look like the scroll bar's arrows, turned on their side.
+QToolButton* makeHistoryButton(QWidget* parent, Artwork::Icon arrow, const QString& tip) {
+  auto* button = new QToolButton(parent);
+  const int side = Twips::toPixels(kButtonSize - 60);
+  button->setIcon(QPixmap::fromImage(Artwork::icon(arrow, side, side).transformed(QTransform().rotate(-90))));
+  button->setIconSize(QSize(side, side));
+  button->setToolTip(tip);
+  button->setAutoRaise(true);
+  button->setEnabled(false);
+  button->hide();
+  return button;
+}
+
+QLabel* makePictureHolder(QWidget* parent, Artwork::Icon icon, const QString& tip) {
+  auto* holder = new QLabel(parent);
+  holder->setPixmap(QPixmap::fromImage(
+      Artwork::icon(icon, Twips::toPixels(kButtonSize - 30), Twips::toPixels(kButtonSize - 30))));
+  holder->setToolTip(tip);
+  holder->hide();
+  return holder;
+}
+
+// The menu titles cannot open their panels while the web view shows: they
+// look so.
+void dimWhenDisabled(QLabel* label) {
+  QPalette palette = label->palette();
+  QColor dimmed = palette.color(QPalette::Active, QPalette::WindowText);
+  dimmed.setAlpha(90);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+void Form1::initHtmlView() {
+  ImageHtmlView = makePictureHolder(PictureMenu, Artwork::Icon::Html, QStringLiteral("Html View"));
+  ImageNormalView = makePictureHolder(PictureMenu, Artwork::Icon::Book, QStringLiteral("Normal View"));
+  ImageSwitchViews = new EventLabel(PictureMenu);
+  ImageSwitchViews->setAlignment(Qt::AlignCenter);
+  ImageSwitchViews->setCursor(Qt::PointingHandCursor);
+  ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
+  ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
+  Twips::place(ImageSwitchViews, kSwitchLeft, kButtonTop, kButtonSize, kButtonSize);
+  CommandToolBar[0] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowUp, QStringLiteral("Back"));
+  CommandToolBar[1] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
+  Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
+  Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
+  for (EventLabel* title : LabelMenu) dimWhenDisabled(title);
+
+  mHTMLView = new QMenu(QStringLiteral("HTMLView"), this);
+  const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
+  for (int i = 1; i <= 4; ++i) {
+    mVHtml[i] = mHTMLView->addAction(QString::fromLatin1(captions[i]));
+    mVHtml[i]->setCheckable(true);
+  }
+  StepHTMLView = mHTMLView->addSeparator();
+  mOpeninBrowser = mHTMLView->addAction(QStringLiteral("Open in Browser Option"));
+  mOpeninBrowser->setCheckable(true);  // each click toggles it; not saved
+}
+
+void Form1::connectHtmlView() {
+  connect(ImageSwitchViews, &EventLabel::clicked, this, &Form1::ImageSwitchViews_Click);
+  connect(ImageSwitchViews, &EventLabel::mouseMoved, this, &Form1::CloseMenus);
+  for (int i = 1; i <= 4; ++i) connect(mVHtml[i], &QAction::triggered, this, [this, i] { mVHtml_Click(i); });
+  connect(WebBrowser1, &WebView::CommandStateChange, this, &Form1::WebBrowser1_CommandStateChange);
+}

@@ -1,0 +1,133 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "export/HtmlPage.h"
+#include "export/WebView.h"
+#include "platform/EmbeddedResources.h"
+#include "platform/EventLabel.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/OpenedFiles.h"
+
+class HtmlViewTest : public MainWindowFixture {
+ protected:
+  QByteArray expectedPage(ExportScope scope) const {
+    return HtmlPage::build(EmbeddedResources::customData(EmbeddedResources::kCorpusText), scope,
+                           form->LabelButtom->text());
+  }
+  bool webViewShown() const {
+    return form->WebBrowser1->isVisible() && !form->LabelMenu[0]->isEnabled() && !form->LabelMenu[2]->isEnabled() &&
+           form->ImageSwitchViews->toolTip() == "Normal View";
+  }
+  bool pageShown() const {
+    return !form->WebBrowser1->isVisible() && form->LabelMenu[0]->isEnabled() && form->LabelMenu[2]->isEnabled() &&
+           form->ImageSwitchViews->toolTip() == "Html View";
+  }
+  // From the page: the switch pops up the menu, the user picks an item.
+  void choose(int item) {
+    form->ImageSwitchViews_Click();
+    ASSERT_TRUE(form->mHTMLView->isVisible());
+    form->mHTMLView->close();
+    form->mVHtml[item]->trigger();
+  }
+  QStringList viewFiles() const { return QDir(folder.path()).entryList({"View*"}, QDir::Files, QDir::Name); }
+  OpenedFiles opened;
+};
+
+TEST_F(HtmlViewTest, EachViewGetsANumberedFileKeptInHistoryUntilExit) {
+  openWindow();
+  const std::vector<std::pair<int, ExportScope>> views = {
+      {1, ExportScope::Chapter}, {2, ExportScope::Book}, {3, ExportScope::WholeText}};
+  for (const auto& [item, scope] : views) {
+    choose(item);
+    const QString file = folder.file(QStringLiteral("View%1.html").arg(item));
+    EXPECT_EQ(folder.read(QStringLiteral("View%1.html").arg(item)), expectedPage(scope)) << item;
+    EXPECT_EQ(form->WebBrowser1->LocationURL(), file);
+    EXPECT_TRUE(webViewShown()) << item;
+    EXPECT_FALSE(folder.exists("tmp.hb"));
+    if (item < 3) form->ImageSwitchViews_Click();  // back to the page
+    EXPECT_EQ(pageShown(), item < 3);
+  }
+  EXPECT_EQ(viewFiles(), QStringList({"View1.html", "View2.html", "View3.html"}));
+  EXPECT_TRUE(form->CommandToolBar[0]->isVisible() && form->CommandToolBar[0]->isEnabled());
+  EXPECT_FALSE(form->CommandToolBar[1]->isVisible() || form->CommandToolBar[1]->isEnabled());
+  form->CommandToolBar[0]->click();
+  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("View2.html"));
+  EXPECT_TRUE(form->CommandToolBar[1]->isVisible());
+  form->CommandToolBar[1]->click();
+  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("View3.html"));
+
+  QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
+  EXPECT_TRUE(pageShown());
+  EXPECT_FALSE(form->CommandToolBar[0]->isVisible());
+  EXPECT_FALSE(form->mHTMLView->isVisible());
+  form->Form_Unload();
+  EXPECT_TRUE(viewFiles().isEmpty());
+}
+
+TEST_F(HtmlViewTest, LastViewShowsTheSidePictureFirstAndLaterTheLastPageShown) {
+  openWindow();
+  choose(4);
+  EXPECT_EQ(folder.read("tmp.htm"),
+            "<html>\r\n<body>\r\n<p align=\"center\"><img src=\"tmp.bmp\"></p>\r\n</body>\r\n</html>\r\n");
+  EXPECT_TRUE(folder.read("tmp.bmp").startsWith("BM"));
+  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
+  EXPECT_TRUE(webViewShown());
+
+  form->ImageSwitchViews_Click();
+  choose(1);
+  form->CommandToolBar[0]->click();  // back to the picture: the last page shown
+  form->ImageSwitchViews_Click();
+  choose(4);
+  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
+  EXPECT_TRUE(form->CommandToolBar[1]->isVisible());  // forward to the chapter
+  EXPECT_EQ(viewFiles(), QStringList({"View1.html"}));
+  form->Form_Unload();
+  EXPECT_FALSE(folder.exists("tmp.htm") || folder.exists("tmp.bmp"));
+}
+
+TEST_F(HtmlViewTest, BrowserOptionHandsTheNumberedFileToTheBrowserAndStaysOnThePage) {
+  openWindow();
+  form->mOpeninBrowser->trigger();
+  EXPECT_TRUE(form->mOpeninBrowser->isChecked());
+  choose(2);
+  EXPECT_EQ(opened.paths, QStringList({folder.file("View1.html")}));
+  EXPECT_EQ(folder.read("View1.html"), expectedPage(ExportScope::Book));
+  EXPECT_TRUE(pageShown());
+  form->mOpeninBrowser->trigger();
+  EXPECT_FALSE(form->mOpeninBrowser->isChecked());
+}
+
+TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
+  openWindow();
+  form->mVHtml[2]->setChecked(true);
+  QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
+  ASSERT_TRUE(form->mHTMLView->isVisible());
+  QStringList captions;
+  for (QAction* item : form->mHTMLView->actions()) {
+    captions << (item->isSeparator() ? "-" : item->text());
+    EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+  }
+  EXPECT_EQ(captions, QStringList({"Current Chapter", "Current Book", "Lumivar", "Last View", "-",
+                                   "Open in Browser Option"}));
+  form->mHTMLView->close();  // no choice: nothing happens
+  EXPECT_TRUE(pageShown());
+  EXPECT_TRUE(viewFiles().isEmpty());
+}
+
+TEST_F(HtmlViewTest, AViewThatCannotBeWrittenIsReportedAndNotShown) {
+  openWindow();
+  {
+    FullDisk full;
+    choose(3);
+  }
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].prompt.contains("cannot be written")) << dialogs.shown[0].prompt.toStdString();
+  EXPECT_TRUE(pageShown());
+  EXPECT_TRUE(viewFiles().isEmpty());
+  EXPECT_FALSE(folder.exists("tmp.hb"));
+}
