@@ -14,18 +14,20 @@ class ScriptedDialogs : public Dialogs {
     QString prompt;
     MsgButtons buttons;
     QString title;
+    MsgIcon icon;
   };
 
   ScriptedDialogs();
   ~ScriptedDialogs() override;
 
-  MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
+  MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) override;
   std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& text) override;
 
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<QString>> inputs;
   std::vector<Shown> shown;
   std::vector<QString> inputPrompts;
+  std::vector<QString> inputDefaults;  // the text each input box offered
 
  private:
   Dialogs* previous_;
