@@ -66,6 +66,7 @@ void Form1::initControls() {
   initTitleAndBars();
   initPage();
   initSidePanel();
+  initSearchPanel();
   initScrollBar();
   initLists();
   initMenuPanel();

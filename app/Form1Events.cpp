@@ -29,6 +29,7 @@ void Form1::connectEvents() {
     connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
   connectScrollBar();
   connectMenus();
+  connectSearchPanel();
 }
 
 void Form1::connectScrollBar() {

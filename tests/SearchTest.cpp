@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "corpus/CorpusLines.h"
+#include "platform/Windows1252.h"
 #include "search/LoweredText.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
@@ -49,6 +50,24 @@ TEST(MatchRule, AgreesWithTheRuleOnEveryLineOfTheText) {
       next = i + 1;
     }
     EXPECT_FALSE(lowered.nextMatch(pattern, next)) << searchText.toStdString();
+  }
+}
+
+// Every place a pattern can start, for lengths around the scan's steps.
+TEST(MatchRule, FindsAPatternWhereverItStarts) {
+  for (const QString& needle : QStringList{"é", "ab", "amour", "abcdefghijklmnopq"}) {
+    const QByteArray bytes = Windows1252::encode(needle.toLower());
+    const SearchPattern pattern(needle.toUpper());
+    for (qsizetype size = bytes.size(); size <= 48; ++size) {
+      for (qsizetype at = 0; at + bytes.size() <= size; ++at) {
+        QByteArray haystack(size, 'x');
+        haystack.replace(at, bytes.size(), bytes);
+        const std::string_view view(haystack.constData(), static_cast<size_t>(size));
+        ASSERT_EQ(pattern.find(view), at) << needle.toStdString() << " " << size << " " << at;
+        ASSERT_EQ(pattern.find(view, at), at);
+        ASSERT_EQ(pattern.find(view, at + 1), -1);
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -27,7 +28,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<QString>> inputs;
   std::vector<Shown> shown;
   std::vector<QString> inputPrompts;
-  std::vector<QString> inputDefaults;  // the text each input box offered
+  QStringList inputDefaults;  // the text each input box offered
 
  private:
   Dialogs* previous_;
