@@ -61,7 +61,9 @@ std::optional<LoweredText::Match> LoweredText::nextMatch(const SearchPattern& pa
   while (entry < lines_.size()) {
     const qsizetype at = pattern.find(all, starts_[entry]);
     if (at < 0) return std::nullopt;
-    entry = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin() - 1);
+    // Dense matches fall in the line the scan started from.
+    if (at >= starts_[entry + 1])
+      entry = static_cast<size_t>(std::upper_bound(starts_.begin() + entry, starts_.end(), at) - starts_.begin() - 1);
     // An occurrence that runs past its line's end leaves that line without
     // one: any later start in the line would run past it too.
     if (at + pattern.size() <= lineEnd(entry)) return Match{lines_[entry], at - starts_[entry]};

@@ -14,7 +14,7 @@ constexpr qsizetype kVerseNumberLength = 2;
 }  // namespace
 
 ResultsPage::ResultsPage(const QString& searchText) : searchText_(searchText) {
-  html_.reserve(64 * 1024);
+  html_.reserve(8 * 1024);
   row(u"<html>");
   row(u"<head>");
   row(u"<title>Search Holy Bible</title>");

@@ -5,8 +5,8 @@
 
 // The search text as the match rule compares it: lower-cased and held as
 // Windows-1252 bytes, the form of the lower-cased copy of the text. Finding
-// it scans many bytes per step, so a pass over the whole text stays short
-// even for words whose letters are common.
+// it tests sixteen places per step, so a pass over the whole text stays
+// short even for words whose letters are common.
 class SearchPattern {
  public:
   explicit SearchPattern(const QString& searchText);
@@ -22,4 +22,6 @@ class SearchPattern {
  private:
   QByteArray bytes_;
   bool canMatch_ = false;
+  qsizetype rarest_ = 0;  // the places of the pattern's two least common bytes
+  qsizetype second_ = 0;
 };
