@@ -64,6 +64,7 @@ class Form7 : public QWidget {
   void connectEvents();
   void PictureTop_Paint();
   void ShowLogView();
+  void HideChapterView();
   void ShowChapterMatches(const QString& heading, const QString& searchText);
   void LocateChapter(const QString& heading);
 

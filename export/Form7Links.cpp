@@ -39,7 +39,15 @@ void Form7::ShowLogView() {
     shown->show();
 }
 
+// The log view takes the whole height again.
+void Form7::HideChapterView() {
+  setHeight(WebBrowser1, Height(this) - Top(WebBrowser1));
+  WebBrowser2->hide();
+}
+
+// A chapter page of an earlier search does not stay under a new one.
 void Form7::ShowSearchPage(const QString& page, const QString& logsFolder) {
+  HideChapterView();
   WebBrowser1->Navigate(page);
   ShowWindow();
   File1->setPath(logsFolder);
@@ -49,8 +57,7 @@ void Form7::ShowSearchPage(const QString& page, const QString& logsFolder) {
 void Form7::File1_Click() {
   const QString name = File1->fileName();
   if (File1->count() == 0 || name.isEmpty()) return;
-  setHeight(WebBrowser1, Height(this) - Top(WebBrowser1));
-  WebBrowser2->hide();
+  HideChapterView();
   SkipNextNavigate = true;
   ShowLogView();
   WebBrowser1->Navigate(File1->path() + u'/' + name);
@@ -87,8 +94,7 @@ void Form7::PictureFilScrollH_Click(int index) {
 }
 
 void Form7::CommandToolBar_Click(int index) {
-  setHeight(WebBrowser1, Height(this) - Top(WebBrowser1));
-  WebBrowser2->hide();
+  HideChapterView();
   SkipNextNavigate = true;
   if (index == 0)
     WebBrowser1->GoBack();

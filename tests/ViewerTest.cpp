@@ -127,6 +127,17 @@ TEST_F(ViewerTest, OwnNavigationsAreNotLinks) {
   EXPECT_EQ(viewer.WebBrowser1->LocationURL(), logPath);
   EXPECT_FALSE(folder.exists("TmpSearch.html"));
   EXPECT_EQ(Twips::Height(viewer.WebBrowser1), Twips::Height(&viewer) - Twips::Top(viewer.WebBrowser1));
+
+  // A new search shows its page alone, without the chapter page of an earlier one.
+  followLink(viewer);
+  ASSERT_FALSE(viewer.WebBrowser2->isHidden());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(viewer.WebBrowser1->findChild<QTextBrowser*>()->viewport(), &leave);
+  dialogs.answers = {MsgAnswer::No};
+  form->Text1->setText("la");
+  form->CommandSearch_Click();
+  EXPECT_EQ(viewer.WebBrowser1->LocationURL(), folder.file("SearchLog.html"));
+  EXPECT_TRUE(viewer.WebBrowser2->isHidden());
 }
 
 TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
