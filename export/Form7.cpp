@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 #include "chrome/Artwork.h"
 #include "export/WebView.h"

@@ -1,6 +1,5 @@
 // The viewer's commands: choosing and deleting logs, moving back and
 // forward, and following a result link to its chapter.
-#include <QDir>
 #include <QToolButton>
 
 #include "app/Form1.h"

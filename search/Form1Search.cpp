@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextBlock>
 #include <QToolButton>
 
 #include "app/Form1.h"
