@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -90,18 +91,29 @@ void WholeSearch(benchmark::State& state) {
 BENCHMARK(WholeSearch)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 // The same with the page written as the program writes it: atomically,
-// through the file layer, which waits for the disk.
+// through the file layer, which waits for the disk. A reader's searches are
+// seconds apart, so each one starts with the disk idle (argument 1); back to
+// back (argument 0), each write also waits for the one before.
 void WholeSearchWritten(benchmark::State& state) {
   QTemporaryDir folder;
   const QString page = folder.filePath(QStringLiteral("SearchLog.html"));
   const QString word = kWords[state.range(0)];
+  const bool apart = state.range(1) != 0;
   for (auto _ : state) {
     const auto outcome = TextSearch::search(lowered(), word, std::nullopt);
     if (!TextFiles::writeOwnBytes(page, outcome.page).ok()) state.SkipWithError("the page was not written");
+    if (!apart) continue;
+    state.PauseTiming();
+    QThread::msleep(100);
+    state.ResumeTiming();
   }
   setWord(state);
 }
-BENCHMARK(WholeSearchWritten)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WholeSearchWritten)
+    ->ArgsProduct({{0, 2, 6}, {0, 1}})
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // One step to the next verse holding "amour", without the page render.
 void LocateStep(benchmark::State& state) {
