@@ -20,6 +20,7 @@
 #include "platform/Screen.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "search/LoweredText.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ QString wrapText(Form1& main, QByteArray text) {
   if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
     return capacityErrorDescription();
   main.FillBookLists();
+  LoweredText::ofLoadedText();  // made now, so the first search waits for nothing
   return {};
 }
 

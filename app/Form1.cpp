@@ -9,6 +9,7 @@
 #include "app/Module1.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
+#include "export/Form7.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -28,6 +29,7 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1() {
   delete DocumentsWindow;
   delete NotesWindow;
+  delete ViewerWindow;
 }
 
 void Form1::ShowWithSavedState() {

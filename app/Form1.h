@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
@@ -22,6 +23,8 @@ class WebView;
 class Form2;
 class Form3;
 struct PrintedRow;
+class Form7;
+class QRadioButton;
 
 // The main window: the printed page, its painted chrome, the menu bar of its
 // own, the scroll bar, the book and chapter lists and the side panel. The
@@ -174,6 +177,30 @@ class Form1 : public PictureBox {
   std::array<QAction*, 5> mVHtml{};  // items 1 to 4
   QAction* StepHTMLView = nullptr;
   QAction* mOpeninBrowser = nullptr;
+  // --- Search and locate, search logs and their viewer (search/) ---
+  void CommandSearch_Click();
+  void LocateNext();
+  void Text1_Change();
+  void Text1_DblClick();
+  void Text2_DblClick();
+  void OptionLocate_Click();
+  void CheckBook_Click();
+  void LabelGoto_Click();
+  // With the book box ticked in Locate mode, Locate keeps to the current book.
+  void FollowBookForLocate();
+  void ShowSearchLogs();  // the View panel's "Search Logs" row
+  QString SearchBook;
+  QString LocateBook;
+  QString LocateHeadingBook;
+  double LocateHits = 0;
+  QLineEdit* Text1 = nullptr;
+  QRadioButton* OptionSearch = nullptr;
+  QRadioButton* OptionLocate = nullptr;
+  EventLabel* Label1 = nullptr;
+  EventLabel* LabelGoto = nullptr;
+  QToolButton* CheckBook = nullptr;
+  QToolButton* CommandSearch = nullptr;
+  QPointer<Form7> ViewerWindow;
 
   // --- Side panel state kept now, used by later commands ---
   bool BookmarkClicksOff = false;
@@ -342,4 +369,13 @@ class Form1 : public PictureBox {
   void ShowWebView();
   void ShowPage();
   void SaveScopedExport(SaveFormat format);
+  // Search and locate (search/).
+  void initSearchPanel();
+  void connectSearchPanel();
+  void RunFullSearch();
+  void AddToHistory(const QString& searchText);
+  QString CurrentBookName() const;
+  void OfferSearchLog(const QByteArray& page, const QString& searchText);
+  std::optional<QString> SaveSearchLog(const QByteArray& page, const QString& searchText);
+  void OpenViewerOn(const QString& page);
 };

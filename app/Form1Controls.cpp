@@ -65,6 +65,7 @@ void Form1::initControls() {
   initTitleAndBars();
   initPage();
   initSidePanel();
+  initSearchPanel();
   initScrollBar();
   initLists();
   initMenuPanel();

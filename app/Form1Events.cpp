@@ -32,6 +32,7 @@ void Form1::connectEvents() {
   connectSelection();
   connectBookmarks();
   connectHtmlView();
+  connectSearchPanel();
 }
 
 void Form1::connectScrollBar() {

@@ -38,6 +38,8 @@ void Form1::ImageMenu_Click(int index) {
     JumpToQuillbox();
   } else if (caption == QLatin1String("About")) {
     mAbout_Click();
+  } else if (caption == QLatin1String("Search Logs")) {
+    ShowSearchLogs();
   } else if (caption == QLatin1String("Scroll")) {
     StartAutoScroll();
   } else if (caption == QLatin1String("Our Lady of Orvanne")) {

@@ -55,6 +55,6 @@ void Form1::SaveScopedExport(SaveFormat format) {
   }
   const QString prompt = QStringLiteral("Saved to:  ") + target +
                          QStringLiteral("\r\n\r\nClick OK to View File or Cancel to Close.");
-  if (MsgBox(prompt, MsgButtons::OKCancel, QStringLiteral("Lumivar.html")) != MsgAnswer::Cancel)
+  if (MsgBox(prompt, MsgButtons::OKCancel, QStringLiteral("Lumivar.html"), MsgIcon::Information) != MsgAnswer::Cancel)
     openWithDefaultProgram(target);
 }

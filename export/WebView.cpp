@@ -33,6 +33,8 @@ QString WebView::LocationURL() const {
   return place.anchor.isEmpty() ? place.path : place.path + u'#' + place.anchor;
 }
 
+QString WebView::LocationPath() const { return current_ < 0 ? kAboutBlank : history_[current_].path; }
+
 void WebView::GoBack() { step(-1); }
 
 void WebView::GoForward() { step(1); }

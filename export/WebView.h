@@ -24,6 +24,9 @@ class WebView : public QWidget {
   // "about:blank" until something else was shown; otherwise the page's path,
   // with "#" and the anchor after a jump inside the page.
   QString LocationURL() const;
+  // The page shown, without any anchor: a hovered in-page link reads as
+  // this path, "#" and the anchor.
+  QString LocationPath() const;
   void GoBack();
   void GoForward();
 

@@ -17,6 +17,6 @@ Dialogs* Dialogs::install(Dialogs* dialogs) {
   return previous;
 }
 
-MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
-  return Dialogs::current().messageBox(prompt, buttons, title);
+MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) {
+  return Dialogs::current().messageBox(prompt, buttons, title, icon);
 }

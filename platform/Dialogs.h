@@ -2,8 +2,9 @@
 #include <QString>
 #include <optional>
 
-enum class MsgButtons { OK, OKCancel, YesNo };
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { OK, Cancel, Yes, No };
+enum class MsgIcon { None, Information, Critical };
 
 // Message boxes and the input box. The program talks to this interface; the
 // application installs the Qt boxes, tests a scripted double.
@@ -12,11 +13,7 @@ class Dialogs {
   static inline const QString kDefaultTitle = QStringLiteral("Lumivar");
 
   virtual ~Dialogs() = default;
-  virtual MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title) = 0;
-  // An OK box with the information icon; by default a plain OK box.
-  virtual void informationBox(const QString& prompt, const QString& title) {
-    messageBox(prompt, MsgButtons::OK, title);
-  }
+  virtual MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) = 0;
   // Empty when the user cancels.
   virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& text) = 0;
 
@@ -26,4 +23,4 @@ class Dialogs {
 };
 
 MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons = MsgButtons::OK,
-                 const QString& title = Dialogs::kDefaultTitle);
+                 const QString& title = Dialogs::kDefaultTitle, MsgIcon icon = MsgIcon::None);

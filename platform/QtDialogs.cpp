@@ -6,12 +6,26 @@
 
 namespace {
 
-MsgAnswer showBox(QMessageBox::Icon icon, const QString& prompt, MsgButtons buttons, const QString& title) {
-  QMessageBox box(icon, title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+QMessageBox::Icon boxIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) {
+  QMessageBox box(boxIcon(icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
   switch (buttons) {
     case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
@@ -19,16 +33,6 @@ MsgAnswer showBox(QMessageBox::Icon icon, const QString& prompt, MsgButtons butt
     case QMessageBox::No: return MsgAnswer::No;
     default: return MsgAnswer::OK;
   }
-}
-
-}  // namespace
-
-MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title) {
-  return showBox(QMessageBox::NoIcon, prompt, buttons, title);
-}
-
-void QtDialogs::informationBox(const QString& prompt, const QString& title) {
-  showBox(QMessageBox::Information, prompt, MsgButtons::OK, title);
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& text) {

@@ -40,13 +40,15 @@ QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes
 QByteArray encode(const QString& text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
   const auto& reverse = reverseHighControls();
+  char* out = bytes.data();  // once: indexing the array would check for sharing at every byte
+  const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text.at(i).unicode();
+    const char16_t c = in[i];
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      bytes[i] = static_cast<char>(c);
+      out[i] = static_cast<char>(c);
     } else {
       const auto found = reverse.find(c);
-      bytes[i] = found != reverse.end() ? found->second : '?';
+      out[i] = found != reverse.end() ? found->second : '?';
     }
   }
   return bytes;

@@ -69,6 +69,7 @@ void Form1::GoToHeading(QListWidget* list, const QString& item) {
     if (list == ListBooks) RefillChapters(item, i);
     break;
   }
+  if (list == ListBooks) FollowBookForLocate();
   QApplication::restoreOverrideCursor();
   list->hide();
 }

@@ -27,7 +27,7 @@ const QString kCopyTitle = QStringLiteral("Copy Selected Text");
 void Form1::CopySelectedText() {
   PickedWord.clear();
   if (!Shape1->isVisible()) {
-    Dialogs::current().informationBox(kSelectTextFirst, kCopyTitle);
+    MsgBox(kSelectTextFirst, MsgButtons::OK, kCopyTitle, MsgIcon::Information);
     return;
   }
   const QRectF band = Shape1->geometry();
@@ -43,7 +43,7 @@ void Form1::CopySelectedText() {
   text = CorpusLines::trimBlanks(text);
   // A band over no text copies nothing: the clipboard keeps what it held.
   if (text.isEmpty()) {
-    Dialogs::current().informationBox(kSelectTextFirst, kCopyTitle);
+    MsgBox(kSelectTextFirst, MsgButtons::OK, kCopyTitle, MsgIcon::Information);
     return;
   }
   PutOnClipboard(text);

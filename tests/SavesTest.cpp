@@ -66,6 +66,7 @@ TEST_F(SavesTest, EachScopeIsSavedUnderItsTitleAndOpenedOnRequest) {
     EXPECT_EQ(dialogs.shown[0].prompt, savedToPrompt(c.name));
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
     EXPECT_EQ(dialogs.shown[0].title, "Lumivar.html");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
     EXPECT_EQ(opened.paths, QStringList({folder.file(c.name)}));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -14,18 +15,20 @@ class ScriptedDialogs : public Dialogs {
     QString prompt;
     MsgButtons buttons;
     QString title;
+    MsgIcon icon;
   };
 
   ScriptedDialogs();
   ~ScriptedDialogs() override;
 
-  MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
+  MsgAnswer messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) override;
   std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& text) override;
 
   std::deque<MsgAnswer> answers;
   std::deque<std::optional<QString>> inputs;
   std::vector<Shown> shown;
   std::vector<QString> inputPrompts;
+  QStringList inputDefaults;  // the text each input box offered
 
  private:
   Dialogs* previous_;

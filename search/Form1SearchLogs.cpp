@@ -1,0 +1,80 @@
+// After a Search: the offer to keep the results page as a named search log,
+// and the viewer window that shows it. Also the View panel's "Search Logs".
+#include <QDir>
+
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "export/Form7.h"
+#include "platform/Dialogs.h"
+#include "platform/FileListBox.h"
+#include "platform/TextFiles.h"
+#include "platform/UserFile.h"
+#include "search/LogName.h"
+
+namespace {
+
+QString searchLogsFolder() { return Module1::appFile(QStringLiteral("SearchLogs")); }
+
+// Asks until the answer is a plain file name, showing why each other answer
+// cannot be used; nothing when the user cancels.
+std::optional<QString> askLogName(const QString& searchText) {
+  QString offered = searchText;
+  for (;;) {
+    const std::optional<QString> name =
+        Dialogs::current().inputBox(QStringLiteral("Enter File Name"), QStringLiteral("Save"), offered);
+    if (!name) return std::nullopt;
+    const QString problem = LogName::problem(*name);
+    if (problem.isEmpty()) return name;
+    MsgBox(LogName::refusal(*name, problem));
+    offered = *name;
+  }
+}
+
+}  // namespace
+
+void Form1::OfferSearchLog(const QByteArray& page, const QString& searchText) {
+  const MsgAnswer answer = MsgBox(QStringLiteral("Search Completed. Do you want to Save it to a File?"),
+                                  MsgButtons::YesNoCancel, QStringLiteral("Search"), MsgIcon::Information);
+  if (answer == MsgAnswer::Cancel) return;
+  QString shown = Module1::appFile(QStringLiteral("SearchLog.html"));
+  if (answer == MsgAnswer::Yes) {
+    const std::optional<QString> saved = SaveSearchLog(page, searchText);
+    if (!saved) return;
+    if (!saved->isEmpty()) shown = *saved;
+  }
+  OpenViewerOn(shown);
+}
+
+// The path of the saved log; empty when the user cancelled the name (the
+// results page is shown then); nothing when the log could not be written.
+std::optional<QString> Form1::SaveSearchLog(const QByteArray& page, const QString& searchText) {
+  const std::optional<QString> name = askLogName(searchText);
+  if (!name) return QString();
+  const QString folder = searchLogsFolder();
+  // Made at start-up; made again if it was removed since.
+  if (!TextFiles::folderExists(folder)) QDir().mkdir(folder);
+  const QString path = folder + u'/' + *name + QStringLiteral(".html");
+  if (const FileResult written = TextFiles::writeOwnBytes(path, page); !written.ok()) {
+    reportUnwritable(path, written.error);
+    return std::nullopt;
+  }
+  return path;
+}
+
+void Form1::OpenViewerOn(const QString& page) {
+  if (!ViewerWindow) ViewerWindow = new Form7(*this);
+  ViewerWindow->ShowSearchPage(page, searchLogsFolder());
+}
+
+void Form1::ShowSearchLogs() {
+  delete ViewerWindow;
+  ViewerWindow = new Form7(*this);
+  ViewerWindow->File1->setPattern(QStringLiteral("*.html"));
+  ViewerWindow->File1->setPath(searchLogsFolder());
+  if (ViewerWindow->File1->count() > 0) {
+    ViewerWindow->ShowWindow();
+    return;
+  }
+  MsgBox(QStringLiteral("No Search Logs Found. Create and Save a Search Log first."));
+  delete ViewerWindow;
+}

@@ -1,0 +1,40 @@
+#include "search/LogName.h"
+
+#include <QStringList>
+
+namespace LogName {
+
+namespace {
+
+const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
+
+// Names Windows reads as devices, whatever follows them.
+bool isDeviceName(const QString& name) {
+  static const QStringList devices = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                      QStringLiteral("NUL")};
+  const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
+  if (devices.contains(stem)) return true;
+  return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
+         stem.at(3) >= u'1' && stem.at(3) <= u'9';
+}
+
+}  // namespace
+
+QString problem(const QString& name) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("no name was given");
+  for (const QChar c : name) {
+    if (kForbidden.contains(c)) return QStringLiteral("it holds \"%1\"").arg(c);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QStringLiteral("it holds a control character");
+  }
+  if (name.startsWith(u'.')) return QStringLiteral("it begins with a period");
+  if (isDeviceName(name)) return QStringLiteral("it is the name of a device");
+  return {};
+}
+
+QString refusal(const QString& name, const QString& problem) {
+  return QStringLiteral("The name \"%1\" cannot be used for a search log: %2.\n\n"
+                        "Enter a plain file name, without \\ / : * ? \" < > | and not beginning with a period.")
+      .arg(name, problem);
+}
+
+}  // namespace LogName
