@@ -5,26 +5,10 @@
 #include <system_error>
 
 #include "app/Module1.h"
+#include "corpus/CorpusLines.h"
+#include "platform/PlainFileName.h"
 
 namespace {
-
-// Characters that would make a path of the name, or that some file system
-// refuses in a name.
-bool plainFileName(const QString& name) {
-  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
-  if (name.isEmpty()) return false;
-  for (const QChar c : name)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || kRefused.contains(c)) return false;
-  return true;
-}
-
-QString withoutOuterBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text.at(first) == u' ') ++first;
-  while (last > first && text.at(last - 1) == u' ') --last;
-  return text.mid(first, last - first);
-}
 
 bool readOnly(const QFileInfo& info) {
   return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
@@ -35,8 +19,8 @@ bool readOnly(const QFileInfo& info) {
 namespace SaveTarget {
 
 std::optional<QString> titledPath(const QString& title, const QString& extension) {
-  const QString name = withoutOuterBlanks(title);
-  if (!plainFileName(name)) return std::nullopt;
+  const QString name = CorpusLines::trimBlanks(title);
+  if (!plainFileNameProblem(name).isEmpty()) return std::nullopt;
   return Module1::appFile(name + extension);
 }
 

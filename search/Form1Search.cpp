@@ -19,15 +19,6 @@
 
 namespace {
 
-// Blanks at both ends removed, as the history compares a search text.
-QString withoutOuterBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text.at(first) == u' ') ++first;
-  while (last > first && text.at(last - 1) == u' ') --last;
-  return text.mid(first, last - first);
-}
-
 // A line break of any system counts as the carriage return the box refuses.
 bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
@@ -86,7 +77,7 @@ void Form1::CommandSearch_Click() {
 }
 
 void Form1::AddToHistory(const QString& searchText) {
-  if (textBoxText(*Text2).contains(withoutOuterBlanks(searchText))) return;
+  if (textBoxText(*Text2).contains(CorpusLines::trimBlanks(searchText))) return;
   Text2->moveCursor(QTextCursor::End);
   Text2->insertPlainText(searchText + u'\n');
   Text2->moveCursor(QTextCursor::End);

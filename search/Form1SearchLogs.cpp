@@ -9,11 +9,18 @@
 #include "platform/FileListBox.h"
 #include "platform/TextFiles.h"
 #include "platform/UserFile.h"
-#include "search/LogName.h"
+#include "platform/PlainFileName.h"
 
 namespace {
 
 QString searchLogsFolder() { return Module1::appFile(QStringLiteral("SearchLogs")); }
+
+// A log is written as name + ".html" inside "SearchLogs" and nowhere else.
+QString refusal(const QString& name, const QString& problem) {
+  return QStringLiteral("The name \"%1\" cannot be used for a search log: %2.\n\n"
+                        "Enter a plain file name, without \\ / : * ? \" < > | and not beginning with a period.")
+      .arg(name, problem);
+}
 
 // Asks until the answer is a plain file name, showing why each other answer
 // cannot be used; nothing when the user cancels.
@@ -23,9 +30,9 @@ std::optional<QString> askLogName(const QString& searchText) {
     const std::optional<QString> name =
         Dialogs::current().inputBox(QStringLiteral("Enter File Name"), QStringLiteral("Save"), offered);
     if (!name) return std::nullopt;
-    const QString problem = LogName::problem(*name);
+    const QString problem = plainFileNameProblem(*name);
     if (problem.isEmpty()) return name;
-    MsgBox(LogName::refusal(*name, problem));
+    MsgBox(refusal(*name, problem));
     offered = *name;
   }
 }

@@ -3,7 +3,7 @@
 
 #include "platform/Windows1252.h"
 #include "search/LogLink.h"
-#include "search/LogName.h"
+#include "platform/PlainFileName.h"
 #include "search/LoweredText.h"
 #include "search/ResultsPage.h"
 #include "search/TextSearch.h"
@@ -122,13 +122,13 @@ TEST(ChapterMatchPage, MarksTheFirstOccurrenceOfEachLineOfTheChapter) {
     EXPECT_EQ(TextSearch::chapterMatchPage(lowered, heading, "parole"), rows(pageHead + pageFoot)) << heading.toStdString();
 }
 
-TEST(LogName, OnlyPlainFileNames) {
+TEST(PlainFileName, OnlyNamesThatStayInTheirFolder) {
   for (const QString& name : QStringList{"amour", "Jésus-Christ", "la parole de vie", "a.b", "200 ans", "x!y#z", "CONSOLE",
                               "com10", "trailing. "})
-    EXPECT_EQ(LogName::problem(name), QString()) << name.toStdString();
+    EXPECT_EQ(plainFileNameProblem(name), QString()) << name.toStdString();
   for (const QString& name : QStringList{"", "   ", "../x", "..", ".", ".hidden", "a/b", "a\\b", "C:x", "x*", "y?", "\"q\"",
                               "<p>", "a|b", "tab\there", "line\nbreak", "CON", "nul", "Aux.txt", "LPT1", "com9.log"})
-    EXPECT_NE(LogName::problem(name), QString()) << name.toStdString();
+    EXPECT_NE(plainFileNameProblem(name), QString()) << name.toStdString();
 }
 
 TEST(LogLink, RecoversHeadingAndSearchTextFromTheHoveredTarget) {

@@ -1,8 +1,6 @@
-#include "search/LogName.h"
+#include "platform/PlainFileName.h"
 
 #include <QStringList>
-
-namespace LogName {
 
 namespace {
 
@@ -20,7 +18,7 @@ bool isDeviceName(const QString& name) {
 
 }  // namespace
 
-QString problem(const QString& name) {
+QString plainFileNameProblem(const QString& name) {
   if (name.trimmed().isEmpty()) return QStringLiteral("no name was given");
   for (const QChar c : name) {
     if (kForbidden.contains(c)) return QStringLiteral("it holds \"%1\"").arg(c);
@@ -30,11 +28,3 @@ QString problem(const QString& name) {
   if (isDeviceName(name)) return QStringLiteral("it is the name of a device");
   return {};
 }
-
-QString refusal(const QString& name, const QString& problem) {
-  return QStringLiteral("The name \"%1\" cannot be used for a search log: %2.\n\n"
-                        "Enter a plain file name, without \\ / : * ? \" < > | and not beginning with a period.")
-      .arg(name, problem);
-}
-
-}  // namespace LogName
