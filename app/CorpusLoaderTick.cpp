@@ -54,7 +54,7 @@ QString wrapText(Form1& main, QByteArray text) {
 // read (a full disk), the embedded bytes it would hold are used, so the
 // reader still starts.
 QByteArray unpackCorpus(const QByteArray& embedded) {
-  corpusUnpackedHere = TextFiles::writeOwnBytes(Form4::CorpusTempFile(), embedded).ok();
+  corpusUnpackedHere = TextFiles::writeOwnBytes(Form4::CorpusTempFile(), embedded, TextFiles::Durability::Scratch).ok();
   if (!corpusUnpackedHere) return embedded;
   TextFiles::ReadResult copy = TextFiles::readBytes(Form4::CorpusTempFile());
   return copy.read() ? std::move(copy.bytes) : embedded;

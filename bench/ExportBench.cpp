@@ -33,7 +33,9 @@ void WriteWholeTextPage(benchmark::State& state) {
   const QByteArray corpus = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
   const QString viewFile = folder.filePath(QStringLiteral("View1.html"));
   for (auto _ : state) {
-    if (!TextFiles::writeOwnBytes(viewFile, HtmlPage::build(corpus, ExportScope::WholeText, kHeading)).ok())
+    if (!TextFiles::writeOwnBytes(viewFile, HtmlPage::build(corpus, ExportScope::WholeText, kHeading),
+                                 TextFiles::Durability::Scratch)
+             .ok())
       state.SkipWithError("view file not written");
   }
 }
@@ -48,7 +50,7 @@ void WriteWholeTextViewFile(benchmark::State& state) {
     if (!WriteCorpusCopy().ok()) state.SkipWithError("corpus copy not written");
     const TextFiles::ReadResult corpus = TextFiles::readBytes(CorpusCopyPath());
     const QByteArray page = HtmlPage::build(corpus.bytes, ExportScope::WholeText, kHeading);
-    if (!TextFiles::writeOwnBytes(viewFile, page).ok()) state.SkipWithError("view file not written");
+    if (!TextFiles::writeOwnBytes(viewFile, page, TextFiles::Durability::Scratch).ok()) state.SkipWithError("view file not written");
     DeleteCorpusCopy();
   }
   Module1::AppFolder = previous;

@@ -101,7 +101,7 @@ void WholeSearchWritten(benchmark::State& state) {
   const bool apart = state.range(1) != 0;
   for (auto _ : state) {
     const auto outcome = TextSearch::search(lowered(), word, std::nullopt);
-    if (!TextFiles::writeOwnBytes(page, outcome.page).ok()) state.SkipWithError("the page was not written");
+    if (!TextFiles::writeOwnBytes(page, outcome.page, TextFiles::Durability::Scratch).ok()) state.SkipWithError("the page was not written");
     if (!apart) continue;
     state.PauseTiming();
     QThread::msleep(100);

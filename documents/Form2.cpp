@@ -20,14 +20,9 @@ const QString kPortraitFile = QStringLiteral("StMaryOrvanne.bmp");
 const QString kBackgroundFile = QStringLiteral("BackGround.bmp");
 const QString kOverviewFile = QStringLiteral("OrvanneOverview.html");
 const QString kMessagesFile = QStringLiteral("OrvanneMessages.html");
+// Each command writes its files afresh; a failure stops it with a message.
+constexpr auto kDocument = TextFiles::Durability::Scratch;
 
-// A file that cannot be written (locked, read-only, a folder in its place)
-// stops the command with a message; the program goes on.
-bool writeOwnFile(const QString& path, const QByteArray& bytes) {
-  const FileResult result = TextFiles::writeOwnBytes(path, bytes);
-  if (!result.ok()) reportUnwritable(path, result.error);
-  return result.ok();
-}
 
 }  // namespace
 
@@ -78,12 +73,12 @@ bool Form2::writePictures() {
   const double width = Twips::fromPixels(PictureStMary->width());
   const double height = Twips::fromPixels(PictureStMary->height());
   PictureStMary->PaintPicture(PictureStMary->picture(), width, 0, -width, height);
-  return writeOwnFile(portrait, PictureStMary->bitmap()) &&
-         writeOwnFile(Module1::appFile(kBackgroundFile), bitmapBytes(PictureBackg->picture()));
+  return writeOwnFile(portrait, PictureStMary->bitmap(), kDocument) &&
+         writeOwnFile(Module1::appFile(kBackgroundFile), bitmapBytes(PictureBackg->picture()), kDocument);
 }
 
 bool Form2::writeDocument(int item, const QString& path) {
-  return writeOwnFile(path, EmbeddedResources::customData(item));
+  return writeOwnFile(path, EmbeddedResources::customData(item), kDocument);
 }
 
 void Form2::showDocument(const QString& path, const QString& caption) {

@@ -7,7 +7,8 @@
 QString CorpusCopyPath() { return Module1::appFile(QStringLiteral("tmp.hb")); }
 
 FileResult WriteCorpusCopy() {
-  return TextFiles::writeOwnBytes(CorpusCopyPath(), EmbeddedResources::customData(EmbeddedResources::kCorpusText));
+  return TextFiles::writeOwnBytes(CorpusCopyPath(), EmbeddedResources::customData(EmbeddedResources::kCorpusText),
+                                  TextFiles::Durability::Scratch);
 }
 
 void DeleteCorpusCopy() {

@@ -33,8 +33,8 @@ std::optional<QByteArray> ExportSession::build(ExportWriter writer, ExportScope 
   return writer(corpus.bytes, scope, heading);
 }
 
-bool ExportSession::write(const QString& path, const QByteArray& bytes) {
-  const FileResult written = TextFiles::writeOwnBytes(path, bytes);
+bool ExportSession::write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability) {
+  const FileResult written = TextFiles::writeOwnBytes(path, bytes, durability);
   return written.ok() || fail(Failure::Unwritable, path, written.error);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/ExportScope.h"
+#include "platform/TextFiles.h"
 
 // The working time of one export, from the hourglass to the restored
 // pointer: the corpus copy is made and read back, the files are written, and
@@ -20,7 +21,7 @@ class ExportSession {
   // not be written or read back.
   std::optional<QByteArray> build(ExportWriter writer, ExportScope scope, const QString& heading);
   // One of the program's own files, written whole.
-  bool write(const QString& path, const QByteArray& bytes);
+  bool write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability);
   // Gives a saved file its title's name; the reason names where the text is
   // when that fails.
   bool rename(const QString& workingPath, const QString& targetPath);

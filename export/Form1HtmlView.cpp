@@ -25,11 +25,6 @@ const QStringList kStartPictureLines = {
     QStringLiteral("<html>"), QStringLiteral("<body>"), QStringLiteral(R"(<p align="center"><img src="tmp.bmp"></p>)"),
     QStringLiteral("</body>"), QStringLiteral("</html>")};
 
-bool writeOwnFile(const QString& path, const QByteArray& bytes) {
-  const FileResult written = TextFiles::writeOwnBytes(path, bytes);
-  if (!written.ok()) reportUnwritable(path, written.error);
-  return written.ok();
-}
 
 }  // namespace
 
@@ -73,15 +68,15 @@ QString Form1::WriteViewFile(const QString& heading) {
   if (!page) return {};
   ++ViewFileCounter;
   const QString viewFile = Module1::appFile(QStringLiteral("View%1.html").arg(ViewFileCounter));
-  return session.write(viewFile, *page) ? viewFile : QString();
+  return session.write(viewFile, *page, TextFiles::Durability::Scratch) ? viewFile : QString();
 }
 
 bool Form1::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
   // The picture as it shows on its panel: a bitmap holds no transparency.
   const QImage picture = Picture3->grab(Image4->geometry()).toImage();
-  if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines)) ||
-      !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture)))
+  if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines), TextFiles::Durability::Scratch) ||
+      !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture), TextFiles::Durability::Scratch))
     return false;
   QCoreApplication::processEvents();
   WebBrowser1->Navigate(page);

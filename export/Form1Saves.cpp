@@ -44,7 +44,7 @@ void Form1::SaveScopedExport(SaveFormat format) {
   {
     ExportSession session;
     const std::optional<QByteArray> bytes = session.build(writer, scope, heading);
-    if (!bytes || !session.write(target, *bytes)) return;
+    if (!bytes || !session.write(target, *bytes, TextFiles::Durability::Synced)) return;
     // A title that is no plain file name leaves the save under its working name.
     const std::optional<QString> titled =
         scope == ExportScope::WholeText ? std::nullopt : SaveTarget::titledPath(ExportTitle(scope, heading), extension);

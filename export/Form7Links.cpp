@@ -138,10 +138,7 @@ void Form7::WebBrowser1_BeforeNavigate2() {
 void Form7::ShowChapterMatches(const QString& heading, const QString& searchText) {
   const QString page = Module1::appFile(QStringLiteral("TmpSearch.html"));
   const QByteArray bytes = TextSearch::chapterMatchPage(LoweredText::ofLoadedText(), heading, searchText);
-  if (const FileResult written = TextFiles::writeOwnBytes(page, bytes); !written.ok()) {
-    reportUnwritable(page, written.error);
-    return;
-  }
+  if (!writeOwnFile(page, bytes, TextFiles::Durability::Scratch)) return;
   WebBrowser2->Navigate(page);
   WebBrowser2->show();
   SplitViewerBrowsers();

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/Windows1252.h"
 
@@ -19,6 +22,23 @@ QString tooLarge(qint64 sizeLimit) {
 
 // The reason a device failed, taken before anything else can reset it.
 QString reasonOf(const QFileDevice& file) { return FileResult::failure(file.errorString()).error; }
+
+// A fresh file beside the target, created exclusively, renamed over the
+// name: the rename replaces a link of that name rather than following it.
+FileResult writeScratch(const QString& path, const QByteArray& bytes) {
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return FileResult::failure(reasonOf(file));
+  if (file.write(bytes) != bytes.size() || !file.flush()) return FileResult::failure(reasonOf(file));
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
+  file.close();  // before the rename, which some systems refuse for an open file
+  std::error_code error;
+  std::filesystem::rename(QFileInfo(file.fileName()).filesystemAbsoluteFilePath(),
+                          QFileInfo(path).filesystemAbsoluteFilePath(), error);
+  if (error) return FileResult::failure(QString::fromStdString(error.message()));
+  file.setAutoRemove(false);
+  return {};
+}
 
 }  // namespace
 
@@ -68,7 +88,8 @@ FileResult remove(const QString& path) {
   return {};
 }
 
-FileResult writeOwnBytes(const QString& path, const QByteArray& bytes) {
+FileResult writeOwnBytes(const QString& path, const QByteArray& bytes, Durability durability) {
+  if (durability == Durability::Scratch) return writeScratch(path, bytes);
   // The atomic write resolves a link at the moment it opens; with the link
   // gone it creates a fresh file and renames it over whatever name is there.
   if (QFileInfo(path).isSymLink()) {

@@ -39,8 +39,12 @@ FileResult remove(const QString& path);
 
 // Files the program makes for itself in its folder (the unpacked text,
 // documents, pages, working files): written afresh, never through a link of
-// that name, which is replaced.
-FileResult writeOwnBytes(const QString& path, const QByteArray& bytes);
+// that name, which is replaced. Scratch files, made again on every use (the
+// unpacked text, pages shown once, working copies), do not wait for the disk
+// to confirm the write: a power cut may lose the newest one, never the
+// user's work.
+enum class Durability { Synced, Scratch };
+FileResult writeOwnBytes(const QString& path, const QByteArray& bytes, Durability durability);
 // Deletes the file or link of that name, never what a link points to.
 FileResult removeOwn(const QString& path);
 

@@ -29,6 +29,12 @@ bool UserFile::remove() {
   return result.ok();
 }
 
+bool writeOwnFile(const QString& path, const QByteArray& bytes, TextFiles::Durability durability) {
+  const FileResult result = TextFiles::writeOwnBytes(path, bytes, durability);
+  if (!result.ok()) reportUnwritable(path, result.error);
+  return result.ok();
+}
+
 void reportUnreadable(const QString& path, const QString& reason) {
   MsgBox(QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, reason));
 }

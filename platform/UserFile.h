@@ -29,6 +29,10 @@ class UserFile {
   bool readFailed_ = false;
 };
 
+// Writes one of the program's own files (TextFiles::writeOwnBytes); false,
+// after the message naming it and the reason, when it was not written.
+bool writeOwnFile(const QString& path, const QByteArray& bytes, TextFiles::Durability durability);
+
 // The messages naming a file and the reason it failed.
 void reportUnreadable(const QString& path, const QString& reason);
 void reportUnwritable(const QString& path, const QString& reason);

@@ -91,13 +91,9 @@ void Form1::RunFullSearch() {
   const TextSearch::SearchOutcome outcome = TextSearch::search(
       LoweredText::ofLoadedText(), searchText, bookLimited ? std::optional(SearchBook) : std::nullopt);
   const QString page = Module1::appFile(QStringLiteral("SearchLog.html"));
-  const FileResult written = TextFiles::writeOwnBytes(page, outcome.page);
   // The boxes below show the normal pointer.
   QApplication::restoreOverrideCursor();
-  if (!written.ok()) {
-    reportUnwritable(page, written.error);
-    return;
-  }
+  if (!writeOwnFile(page, outcome.page, TextFiles::Durability::Scratch)) return;
   if (outcome.allHits == 0 || (bookLimited && outcome.bookHits == 0))
     MsgBox(QStringLiteral("No Match Found for your Search"));
   else

@@ -61,10 +61,7 @@ std::optional<QString> Form1::SaveSearchLog(const QByteArray& page, const QStrin
   // Made at start-up; made again if it was removed since.
   if (!TextFiles::folderExists(folder)) QDir().mkdir(folder);
   const QString path = folder + u'/' + *name + QStringLiteral(".html");
-  if (const FileResult written = TextFiles::writeOwnBytes(path, page); !written.ok()) {
-    reportUnwritable(path, written.error);
-    return std::nullopt;
-  }
+  if (!writeOwnFile(path, page, TextFiles::Durability::Synced)) return std::nullopt;
   return path;
 }
 

@@ -95,7 +95,8 @@ TEST(FileLayer, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
       EXPECT_FALSE(result.ok());
       EXPECT_FALSE(result.error.contains("Unknown error")) << result.error.toStdString();
     }
-    EXPECT_FALSE(TextFiles::writeOwnBytes(dir.filePath("View1.html"), "page").ok());
+    for (const auto durability : {TextFiles::Durability::Synced, TextFiles::Durability::Scratch})
+      EXPECT_FALSE(TextFiles::writeOwnBytes(dir.filePath("View1.html"), "page", durability).ok());
   }
   EXPECT_EQ(readFileBytes(path), "old entry\r\n");
   EXPECT_EQ(entriesOf(dir), QStringList{"BookmarksLumivar.dat"});
@@ -124,10 +125,12 @@ TEST(FileLayer, UserFilesFollowLinksOwnFilesReplaceThem) {
   ASSERT_TRUE(QFile::link(victim, folder.filePath("OrvanneMessages.html")));
   ASSERT_TRUE(QFile::link(elsewhere.filePath("planted"), folder.filePath("~HolyBible")));
   ASSERT_TRUE(QFile::link(victim, folder.filePath("tmp.hb")));
-  for (const char* own : {"OrvanneMessages.html", "~HolyBible"}) {
-    ASSERT_TRUE(TextFiles::writeOwnBytes(folder.filePath(own), "text").ok()) << own;
-    EXPECT_FALSE(QFileInfo(folder.filePath(own)).isSymLink()) << own;
-    EXPECT_EQ(readFileBytes(folder.filePath(own)), "text") << own;
+  const std::vector<std::pair<const char*, TextFiles::Durability>> own = {
+      {"OrvanneMessages.html", TextFiles::Durability::Synced}, {"~HolyBible", TextFiles::Durability::Scratch}};
+  for (const auto& [name, durability] : own) {
+    ASSERT_TRUE(TextFiles::writeOwnBytes(folder.filePath(name), "text", durability).ok()) << name;
+    EXPECT_FALSE(QFileInfo(folder.filePath(name)).isSymLink()) << name;
+    EXPECT_EQ(readFileBytes(folder.filePath(name)), "text") << name;
   }
   TextFiles::removeMatching(folder.path(), "tmp");
   EXPECT_FALSE(QFileInfo(folder.filePath("tmp.hb")).isSymLink());
