@@ -112,10 +112,5 @@ void Form1::ShowPage() {
 }
 
 void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {
-  QToolButton* button = command == WebView::kForward ? CommandToolBar[1]
-                        : command == WebView::kBack  ? CommandToolBar[0]
-                                                     : nullptr;
-  if (!button) return;
-  button->setEnabled(enable);
-  button->setVisible(enable);
+  WebView::ShowCommandState(CommandToolBar, command, enable);
 }

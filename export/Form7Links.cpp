@@ -106,12 +106,7 @@ void Form7::Check1_Click() { WebBrowser1->setFocus(); }
 void Form7::WebBrowser1_StatusTextChange(const QString& text) { LastStatusText = text; }
 
 void Form7::WebBrowser1_CommandStateChange(int command, bool enable) {
-  QToolButton* button = command == WebView::kForward ? CommandToolBar[1]
-                        : command == WebView::kBack  ? CommandToolBar[0]
-                                                     : nullptr;
-  if (!button) return;
-  button->setEnabled(enable);
-  button->setVisible(enable);
+  WebView::ShowCommandState(CommandToolBar, command, enable);
 }
 
 // The link is read from the last hovered link's target: the page's path,

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 
 #include "platform/TextFiles.h"
@@ -54,6 +55,13 @@ void WebView::step(int delta) {
   if (place.path != shownPath_) load(place.path);
   scrollTo(place.anchor);
   finish();
+}
+
+void WebView::ShowCommandState(const std::array<QToolButton*, 2>& backForward, int command, bool enable) {
+  QToolButton* button = command == kForward ? backForward[1] : command == kBack ? backForward[0] : nullptr;
+  if (!button) return;
+  button->setEnabled(enable);
+  button->setVisible(enable);
 }
 
 void WebView::load(const QString& path) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class QTextBrowser;
+class QToolButton;
 class QUrl;
 
 // The embedded web view: shows local HTML pages (Windows-1252, no declared
@@ -15,6 +17,9 @@ class WebView : public QWidget {
 
  public:
   static inline const QString kAboutBlank = QStringLiteral("about:blank");
+  // A window's Back and Forward buttons follow the view's command states:
+  // enabled and shown only while that move is possible.
+  static void ShowCommandState(const std::array<QToolButton*, 2>& backForward, int command, bool enable);
   enum Command { kForward = 1, kBack = 2 };
 
   explicit WebView(QWidget* parent = nullptr);
