@@ -98,6 +98,7 @@ void Form1::initPage() {
   PictureMessages = makePicture(this, kSurface);
   PictureMessages->DrawWidth = 2;
   PictureMessages->setFocusPolicy(Qt::StrongFocus);
+  setCoveringChild(PictureMessages);  // the window's surface keeps nothing under the page
   ImageChapter = new QLabel(PictureMessages);
   // The icon shares its place with the heading's first letters: it lets them
   // show through.

@@ -1,10 +1,13 @@
 #pragma once
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class MaskShape;
@@ -13,6 +16,8 @@ class MaskShape;
 // repaints, a print position (CurrentX, CurrentY, in twips) and a current
 // font and colour. Printing with LineEnd::NewLine moves x back to 0 and y down
 // one line of the current font. Mouse events are reported in twips.
+// The surface takes memory only once something is drawn on it, and never
+// for the part a covering child hides.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -55,9 +60,17 @@ class PictureBox : public QWidget {
   double TextHeight() const;
   QColor Point(double x, double y) const;
 
-  const QImage& surface() const { return surface_; }
-  QImage& surfaceForDrawing();
+  // The whole drawing, as one image.
+  QImage surface() const;
+  // Runs the painting on the surface, in widget pixels.
+  void drawOnSurface(const std::function<void(QPainter&)>& paint);
   bool saveBitmap(const QString& path) const;
+  // An opaque child that always lies on top of part of the box: what is
+  // drawn under it is never seen, so the surface keeps none of it.
+  void setCoveringChild(QWidget* child);
+  // Bytes the kept images of printed text may take together.
+  static constexpr qsizetype kPrintedTextBudget = 4 * 1024 * 1024;
+  qsizetype printedTextBytes() const { return printed_.totalCost(); }
 
   // Shapes drawn over the surface by masking (Part of the box's own paint).
   void addMaskShape(MaskShape* shape);
@@ -100,7 +113,8 @@ class PictureBox : public QWidget {
   // from the cache while it stays in use: scrolling prints the same lines
   // page after page, and copying an image is far cheaper than drawing its
   // glyphs again. Text seen once is drawn directly, so a new page costs no
-  // more than drawing it.
+  // more than drawing it. The cache holds kPrintedTextBudget bytes and lets
+  // the least recently printed texts go first, one by one.
   struct TextKey {
     int font;
     QRgb color;
@@ -110,17 +124,27 @@ class PictureBox : public QWidget {
   friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
   // The cached image of the text, or nullptr on its first printing.
   const QImage* printedText(const QString& text, const CachedFont& font);
-  // Grows the surface to the box's size. A hidden box gets no resize event,
-  // so every drawing entry point asks for the surface through this.
-  void ensureSurfaceSize();
+  // A kept part of the surface, at its place in widget pixels.
+  struct Band {
+    QRect area;
+    QImage image;
+  };
+  // Makes the surface cover the box's size (it never shrinks), less the
+  // covered part. Every drawing entry point asks for it through this: a
+  // hidden box gets no resize event.
+  void ensureSurface();
+  QRect coveredArea(const QSize& extent) const;
 
-  QImage surface_;
+  std::vector<Band> bands_;  // none until something is drawn
+  QSize extent_;
+  QRect covered_;
+  QPointer<QWidget> cover_;
   QImage picture_;
   QColor backColor_ = Qt::white;
   FontKey fontKey_;
   mutable std::vector<CachedFont> fonts_;
   mutable int currentFont_ = -1;
-  QHash<TextKey, QImage> printed_;  // a null image: printed once so far
+  QCache<TextKey, QImage> printed_{kPrintedTextBudget};  // a null image: printed once so far
   // Widths in pixels by font and text: measuring shapes the text again.
   mutable QHash<QPair<int, QString>, double> widths_;
   double widthPixels(const QString& text) const;
