@@ -77,6 +77,9 @@ void Form4::Timer1_Timer() {
     if (MsgBox(error, MsgButtons::OKCancel) == MsgAnswer::Cancel) endProgram();
     return;
   }
+  // The first page is drawn while the splash still shows: once the wait is
+  // over, showing the window is all that is left.
+  main.PrepareFirstPage();
   while (SecondsSinceSplashStart() < kMinimumSplashSeconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(10);
