@@ -12,6 +12,7 @@
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
+#include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/ShapeBox.h"
@@ -218,7 +219,7 @@ void Form1::initScrollBar() {
 
 void Form1::initLists() {
   for (QListWidget** list : {&ListBooks, &ListChapters}) {
-    *list = new QListWidget(this);
+    *list = new DropDownList(this, PictureMessages);
     (*list)->setFont(arial(9));
     (*list)->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }").arg(kListBack.name()));
     (*list)->hide();
