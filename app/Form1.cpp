@@ -66,7 +66,7 @@ void Form1::ShowWithSavedState() {
 Form1::WindowStates Form1::CurrentWindowState() const {
   if (isMinimized()) return WindowStates::Minimized;
   // Without a window manager a maximized window is only its geometry.
-  if (isMaximized() || (WindowState == WindowStates::Maximized && geometry() == Screen::workArea()))
+  if (isMaximized() || (WindowState == WindowStates::Maximized && size() == Screen::workArea().size()))
     return WindowStates::Maximized;
   return WindowStates::Normal;
 }

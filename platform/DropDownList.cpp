@@ -32,6 +32,6 @@ void DropDownList::showEvent(QShowEvent* event) {
 }
 
 void DropDownList::hideEvent(QHideEvent* event) {
-  if (hasFocus() && page_) page_->setFocus();
+  if (page_ && window()->focusWidget() == this) page_->setFocus();
   QListWidget::hideEvent(event);
 }
