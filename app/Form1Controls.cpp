@@ -48,6 +48,14 @@ Label* makeLabel(QWidget* parent, const QString& text, double points, const QCol
   return label;
 }
 
+// Background and text colours of a text box or list.
+void setColours(QWidget* box, const QColor& back, const QColor& text) {
+  QPalette colours = box->palette();
+  colours.setColor(QPalette::Base, back);
+  colours.setColor(QPalette::Text, text);
+  box->setPalette(colours);
+}
+
 QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
   return QPixmap::fromImage(Artwork::icon(which, Twips::toPixels(widthTwips), Twips::toPixels(heightTwips)));
 }
@@ -134,7 +142,7 @@ void Form1::initPage() {
   delayFont.setPointSizeF(8.4);
   TextScrollTimer->setFont(delayFont);
   TextScrollTimer->setFrame(false);
-  TextScrollTimer->setStyleSheet(QStringLiteral("background: %1;").arg(kListBack.name()));
+  setColours(TextScrollTimer, kListBack, Qt::black);
   TextScrollTimer->setToolTip(QStringLiteral("Delay"));
   Twips::resize(TextScrollTimer, 550, 270);
   TextScrollTimer->hide();
@@ -221,7 +229,7 @@ void Form1::initLists() {
   for (QListWidget** list : {&ListBooks, &ListChapters}) {
     *list = new DropDownList(this, PictureMessages);
     (*list)->setFont(arial(9));
-    (*list)->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }").arg(kListBack.name()));
+    setColours(*list, kListBack, Qt::black);
     (*list)->hide();
   }
   Twips::resize(ListBooks, 4500, 6700);
