@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/MaskShape.h"
@@ -153,6 +154,15 @@ void PictureBox::autoSizeToPicture() {
   Cls();
 }
 
+void PictureBox::keepForThisPage(qsizetype cost) {
+  // Nothing is let go while a page prints (up to the most): its own lines,
+  // and those of the page before that it prints again, stay. The next Cls
+  // brings the cache back to size.
+  pageTextBytes_ += cost;
+  const qsizetype wanted = std::min(printed_.totalCost() + cost, kMostPrintedTextBytes);
+  if (wanted > printed_.maxCost()) printed_.setMaxCost(wanted);
+}
+
 const QImage* PictureBox::printedText(const QString& text, const CachedFont& font) {
   // What an entry costs besides its image: the key, its text and the links.
   constexpr qsizetype kEntryBytes = 96;
@@ -160,10 +170,14 @@ const QImage* PictureBox::printedText(const QString& text, const CachedFont& fon
   const qsizetype keyBytes = kEntryBytes + text.size() * qsizetype(sizeof(QChar));
   const QImage* found = printed_.object(key);
   if (!found) {
+    keepForThisPage(keyBytes);
     printed_.insert(key, new QImage(), keyBytes);
     return nullptr;
   }
-  if (!found->isNull()) return found;
+  if (!found->isNull()) {
+    pageTextBytes_ += keyBytes + found->sizeInBytes();
+    return found;
+  }
   const QSize size(static_cast<int>(std::ceil(widthPixels(text))) + 2,
                    static_cast<int>(std::ceil(font.metrics.height())) + 1);
   auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -176,13 +190,18 @@ const QImage* PictureBox::printedText(const QString& text, const CachedFont& fon
   painter.end();
   // An image larger than the whole budget is not kept; the text is then
   // drawn directly every time, as on its first printing.
-  if (!printed_.insert(key, image, keyBytes + image->sizeInBytes())) return nullptr;
+  const qsizetype cost = keyBytes + image->sizeInBytes();
+  keepForThisPage(cost);
+  if (!printed_.insert(key, image, cost)) return nullptr;
   return printed_.object(key);
 }
 
 void PictureBox::Cls() {
   CurrentX = 0;
   CurrentY = 0;
+  // Back to the budget, or to what the last page needed with room to spare.
+  printed_.setMaxCost(std::clamp(pageTextBytes_ + pageTextBytes_ / 4, kPrintedTextBudget, kMostPrintedTextBytes));
+  pageTextBytes_ = 0;
   // A surface never drawn on stays blank without taking memory.
   if (bands_.empty() && picture_.isNull()) {
     update();
@@ -254,7 +273,11 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y) {
 
 double PictureBox::widthPixels(const QString& text) const {
   constexpr qsizetype kMostWidths = 1024;
+  // Short texts (verse numbers, words, letters) are measured again and again;
+  // a whole line only when its image is made.
+  constexpr qsizetype kLongestKeptWidth = 40;
   const CachedFont& font = currentFont();
+  if (text.size() > kLongestKeptWidth) return font.metrics.horizontalAdvance(text);
   const QPair<int, QString> key(currentFont_, text);
   if (const auto found = widths_.constFind(key); found != widths_.constEnd()) return *found;
   if (widths_.size() >= kMostWidths) widths_.clear();

@@ -68,8 +68,10 @@ class PictureBox : public QWidget {
   // An opaque child that always lies on top of part of the box: what is
   // drawn under it is never seen, so the surface keeps none of it.
   void setCoveringChild(QWidget* child);
-  // Bytes the kept images of printed text may take together.
-  static constexpr qsizetype kPrintedTextBudget = 4 * 1024 * 1024;
+  // Bytes the kept images of printed text may take together, unless one page
+  // of them needs more: the cache then holds that page whole, up to the most.
+  static constexpr qsizetype kPrintedTextBudget = 3 * 1024 * 1024;
+  static constexpr qsizetype kMostPrintedTextBytes = 4 * kPrintedTextBudget;
   qsizetype printedTextBytes() const { return printed_.totalCost(); }
 
   // Shapes drawn over the surface by masking (Part of the box's own paint).
@@ -113,8 +115,8 @@ class PictureBox : public QWidget {
   // from the cache while it stays in use: scrolling prints the same lines
   // page after page, and copying an image is far cheaper than drawing its
   // glyphs again. Text seen once is drawn directly, so a new page costs no
-  // more than drawing it. The cache holds kPrintedTextBudget bytes and lets
-  // the least recently printed texts go first, one by one.
+  // more than drawing it. The cache holds its budget of bytes and lets the
+  // least recently printed texts go first, one by one.
   struct TextKey {
     int font;
     QRgb color;
@@ -124,6 +126,7 @@ class PictureBox : public QWidget {
   friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
   // The cached image of the text, or nullptr on its first printing.
   const QImage* printedText(const QString& text, const CachedFont& font);
+  void keepForThisPage(qsizetype cost);
   // A kept part of the surface, at its place in widget pixels.
   struct Band {
     QRect area;
@@ -145,6 +148,7 @@ class PictureBox : public QWidget {
   mutable std::vector<CachedFont> fonts_;
   mutable int currentFont_ = -1;
   QCache<TextKey, QImage> printed_{kPrintedTextBudget};  // a null image: printed once so far
+  qsizetype pageTextBytes_ = 0;  // what the texts printed since the last Cls cost
   // Widths in pixels by font and text: measuring shapes the text again.
   mutable QHash<QPair<int, QString>, double> widths_;
   double widthPixels(const QString& text) const;
