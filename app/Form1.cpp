@@ -47,6 +47,8 @@ void Form1::PrepareFirstPage() {
   CentreSidePicture();
   Form_Activate();
   PaintResizedChrome();
+  // The native window is made now too: showing it then only maps it.
+  winId();
 }
 
 void Form1::ShowWithSavedState() {

@@ -32,6 +32,8 @@ Form4::Form4() : PictureBox(nullptr) {
   setBackColor(colorFromBgr(0xEAEAF4));
   setFontName(QStringLiteral("Arial"));
   setFontSize(10.2);
+  // The window's font is its controls' font too.
+  QWidget::setFont(font());
   Twips::resize(this, kWindowWidth, kWindowHeight);
   setFixedSize(size());
   initControls();
@@ -49,7 +51,6 @@ void Form4::initControls() {
   Twips::setTop(Image1, 3396);
   for (auto [label, top] : {std::pair{&Label2, 3180.0}, std::pair{&Label7, 3936.0}}) {
     *label = new QLabel(this);
-    (*label)->setFont(font());
     (*label)->hide();
     Twips::setTop(*label, top);
   }
