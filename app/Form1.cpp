@@ -77,11 +77,20 @@ void Form1::changeEvent(QEvent* event) {
   PictureBox::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
   // Shown maximized from the start, the window has no normal size of its
-  // own for a window manager to restore: it gets the remembered one.
+  // own for a window manager to restore: it gets the remembered one, now or
+  // when the window manager has resized it.
   if (event->type() == QEvent::WindowStateChange &&
       static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMaximized) &&
-      windowState() == Qt::WindowNoState && size() == Screen::workArea().size())
-    setGeometry(NormalGeometry);
+      windowState() == Qt::WindowNoState) {
+    LeavingMaximized = true;
+    TakeNormalGeometryIfFillingTheScreen();
+  }
+}
+
+void Form1::TakeNormalGeometryIfFillingTheScreen() {
+  if (!LeavingMaximized || size() != Screen::workArea().size()) return;
+  LeavingMaximized = false;
+  setGeometry(NormalGeometry);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -92,5 +101,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
   PictureBox::resizeEvent(event);
+  TakeNormalGeometryIfFillingTheScreen();
+  LeavingMaximized = false;
   Form_Resize();
 }

@@ -47,6 +47,8 @@ class Form1 : public PictureBox {
   // its first page there, so that showing it paints that page at once.
   void PrepareFirstPage();
   QRect NormalGeometry;  // where the window goes in the normal state, pixels
+  bool LeavingMaximized = false;  // restored, and not yet given its normal place
+  void TakeNormalGeometryIfFillingTheScreen();
 
   // --- Page renderer (reader/) ---
   int pLineNo = 1;

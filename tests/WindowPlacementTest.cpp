@@ -70,9 +70,7 @@ TEST_F(WindowPlacementTest, TheFirstPageIsDrawnOnceAtTheFinalSizeBeforeShowing) 
 TEST_F(WindowPlacementTest, AMaximizedWindowIsSavedAsMaximizedEvenWhenOnlyItsSizeSaysSo) {
   // Without a window manager a maximized window keeps the work area's size
   // while the platform reports it in the normal state.
-  startWith("[Settings]\r\nForm1WS=2\r\n");
-  form->setWindowState(Qt::WindowNoState);
-  QCoreApplication::processEvents();
+  startWith("[Settings]\r\nForm1WS=0\r\n");
   struct Case {
     Form1::WindowStates shownAs;
     QSize size;
@@ -94,4 +92,16 @@ TEST_F(WindowPlacementTest, AMaximizedWindowIsSavedAsMaximizedEvenWhenOnlyItsSiz
   QFile::remove(folder.file("Lumivar.ini"));
   Moduleini::SaveSettings(*form);
   EXPECT_EQ(folder.read("Lumivar.ini"), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
+}
+
+TEST_F(WindowPlacementTest, AWindowOpenedMaximizedIsRestoredToItsNormalSize) {
+  startWith("[Settings]\r\nForm1WS=2\r\n");
+  const QSize normal(Twips::toPixels(12000), Twips::toPixels(8364));
+  EXPECT_EQ(form->NormalGeometry.size(), normal);
+  // A window manager restores it to the size it was mapped with, the work area.
+  form->setWindowState(Qt::WindowNoState);
+  form->setGeometry(Screen::workArea());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->size(), normal);
+  EXPECT_EQ(form->CurrentWindowState(), Form1::WindowStates::Normal);
 }
