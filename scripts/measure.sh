@@ -11,7 +11,11 @@ runs="${1:-3}"
 
 if [ "${2:-}" != "--on-display" ]; then
   "$root/scripts/install-deps.sh"
-  command -v xdotool >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xdotool >/dev/null
+  if ! command -v xdotool >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xdotool >/dev/null
+  fi
   "$root/scripts/build.sh" --target lumivar --target lumivar_first_page_probe >/dev/null
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$runs" --on-display
 fi
