@@ -1,12 +1,13 @@
 // The corpus loader: the first tick of the splash window's timer unpacks the
 // text, wraps it to the screen width and shows the main window.
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
-#include <QThread>
 #include <QTimer>
+#include <cmath>
 
 #include "app/Form1.h"
 #include "app/Form4.h"
@@ -87,9 +88,15 @@ void Form4::Timer1_Timer() {
     if (MsgBox(error, MsgButtons::OKCancel) == MsgAnswer::Cancel) endProgram();
     return;
   }
+  // The first page is drawn while the splash still shows: once the wait is
+  // over, showing the window is all that is left.
+  main.PrepareFirstPage();
+  // Events are served while waiting, and the wait ends when the time does.
   while (SecondsSinceSplashStart() < kMinimumSplashSeconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
+    QEventLoop wait;
+    const double left = (kMinimumSplashSeconds - SecondsSinceSplashStart()) * 1000;
+    QTimer::singleShot(static_cast<int>(std::ceil(left)), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec();
   }
   RemoveCorpusTempFile();
   main.ShowWithSavedState();

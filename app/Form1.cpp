@@ -2,18 +2,23 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include "app/Module1.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 namespace {
-constexpr int kWindowManagerGraceMs = 300;
+
+// The smallest window the settings allow, 7000 x 5300 twips, made 20 twips
+// taller so that the side panel's text boxes fit and the layout always runs
+// to its end.
+constexpr double kMinimumWidth = 7000;
+constexpr double kMinimumHeight = 5320;
+
 }  // namespace
 
 Form1::Form1(QWidget* parent)
@@ -32,40 +37,66 @@ Form1::~Form1() {
   delete ViewerWindow;
 }
 
+void Form1::PrepareFirstPage() {
+  if (FirstActivationDone) return;
+  const QRect area = Screen::workArea();
+  setMinimumSize(QSize(Twips::toPixels(kMinimumWidth), Twips::toPixels(kMinimumHeight)).boundedTo(area.size()));
+  // A size or place saved on a larger screen is brought onto this one.
+  NormalGeometry = Screen::fitInto(geometry(), area);
+  if (WindowState == WindowStates::Maximized) NormalGeometry.moveCenter(area.center());
+  // Maximized, the window takes the work area from the start: without a
+  // window manager nothing else would grow it, and with one it opens at the
+  // size it keeps.
+  setGeometry(WindowState == WindowStates::Maximized ? area : NormalGeometry);
+  // What the first resize and the first activation would do, with one
+  // drawing of the page.
+  CentreSidePicture();
+  Form_Activate();
+  PaintResizedChrome();
+  // The native window is made now too: showing it then only maps it.
+  winId();
+}
+
 void Form1::ShowWithSavedState() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  PrepareFirstPage();
   switch (WindowState) {
-    case WindowStates::Maximized: {
-      showMaximized();
-      // Without a window manager nothing grows the window: fill the screen's
-      // work area then, keeping the normal size for a window manager to use.
-      const QSize normalSize = size();
-      QTimer::singleShot(kWindowManagerGraceMs, this, [this, normalSize, screen] {
-        if (isMaximized() && size() == normalSize && screen) setGeometry(screen->availableGeometry());
-      });
-      break;
-    }
+    case WindowStates::Maximized: showMaximized(); break;
     case WindowStates::Minimized: showMinimized(); break;
     case WindowStates::Normal: show(); break;
   }
+  // The page was laid out and drawn at this very size: the resize that
+  // showing reports needs no second run.
+  TimerResize->stop();
   raise();
   activateWindow();
-  // Platforms without a window manager may never report the activation; the
-  // first page is drawn at the first activation, so run it here then.
-  QTimer::singleShot(0, this, [this] {
-    if (!FirstActivationDone && isVisible()) Form_Activate();
-  });
 }
 
 Form1::WindowStates Form1::CurrentWindowState() const {
   if (isMinimized()) return WindowStates::Minimized;
-  if (isMaximized()) return WindowStates::Maximized;
+  // Without a window manager a maximized window is only its geometry.
+  if (isMaximized() || (WindowState == WindowStates::Maximized && size() == Screen::workArea().size()))
+    return WindowStates::Maximized;
   return WindowStates::Normal;
 }
 
 void Form1::changeEvent(QEvent* event) {
   PictureBox::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  // Shown maximized from the start, the window has no normal size of its
+  // own for a window manager to restore: it gets the remembered one, now or
+  // when the window manager has resized it.
+  if (event->type() == QEvent::WindowStateChange &&
+      static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMaximized) &&
+      windowState() == Qt::WindowNoState) {
+    LeavingMaximized = true;
+    TakeNormalGeometryIfFillingTheScreen();
+  }
+}
+
+void Form1::TakeNormalGeometryIfFillingTheScreen() {
+  if (!LeavingMaximized || size() != Screen::workArea().size()) return;
+  LeavingMaximized = false;
+  setGeometry(NormalGeometry);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -76,5 +107,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
   PictureBox::resizeEvent(event);
+  TakeNormalGeometryIfFillingTheScreen();
+  LeavingMaximized = false;
   Form_Resize();
 }

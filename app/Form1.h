@@ -48,6 +48,12 @@ class Form1 : public PictureBox {
   enum class WindowStates { Normal = 0, Minimized = 1, Maximized = 2 };
   WindowStates WindowState = WindowStates::Maximized;  // as designed, until settings say otherwise
   WindowStates CurrentWindowState() const;
+  // Places the hidden window where it will show, at its final size, and draws
+  // its first page there, so that showing it paints that page at once.
+  void PrepareFirstPage();
+  QRect NormalGeometry;  // where the window goes in the normal state, pixels
+  bool LeavingMaximized = false;  // restored, and not yet given its normal place
+  void TakeNormalGeometryIfFillingTheScreen();
 
   // --- Page renderer (reader/) ---
   int pLineNo = 1;
@@ -119,6 +125,8 @@ class Form1 : public PictureBox {
   void PaintPageEdge();
   void PaintSidePicture();
   void PaintTrack();
+  void CentreSidePicture();
+  void PaintResizedChrome();  // what a resize repaints besides the page
   int PageFontSize = 12;
   QString TextSize = QStringLiteral("Small");
   bool FirstActivationDone = false;
@@ -298,7 +306,8 @@ class Form1 : public PictureBox {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  // The page keys, whichever control of the window has the keyboard.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
@@ -336,6 +345,7 @@ class Form1 : public PictureBox {
   void ScrollByLines(int lines);
   int LastPageTopLine() const;
   int WheelRemainder = 0;  // wheel turn not yet worth a notch
+  bool PageKey(int key);   // false for a key the page does not use
   void PageByTrack(bool down);
   void ArrowStep(int index);
   void RunFirstAutoScroll();

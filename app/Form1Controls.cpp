@@ -11,6 +11,7 @@
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
+#include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/ShapeBox.h"
@@ -44,6 +45,14 @@ Label* makeLabel(QWidget* parent, const QString& text, double points, const QCol
   label->setPalette(palette);
   label->adjustSize();
   return label;
+}
+
+// Background and text colours of a text box or list.
+void setColours(QWidget* box, const QColor& back, const QColor& text) {
+  QPalette colours = box->palette();
+  colours.setColor(QPalette::Base, back);
+  colours.setColor(QPalette::Text, text);
+  box->setPalette(colours);
 }
 
 QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
@@ -100,6 +109,7 @@ void Form1::initPage() {
   PictureMessages = makePicture(this, kSurface);
   PictureMessages->DrawWidth = 2;
   PictureMessages->setFocusPolicy(Qt::StrongFocus);
+  setCoveringChild(PictureMessages);  // the window's surface keeps nothing under the page
   // The icon takes presses (a press on it selects nothing); moves pass on to the page.
   ImageChapter = new EventLabel(PictureMessages);
   // The icon shares its place with the heading's first letters: it lets them
@@ -131,7 +141,7 @@ void Form1::initPage() {
   delayFont.setPointSizeF(8.4);
   TextScrollTimer->setFont(delayFont);
   TextScrollTimer->setFrame(false);
-  TextScrollTimer->setStyleSheet(QStringLiteral("background: %1;").arg(kListBack.name()));
+  setColours(TextScrollTimer, kListBack, Qt::black);
   TextScrollTimer->setToolTip(QStringLiteral("Delay"));
   Twips::resize(TextScrollTimer, 550, 270);
   TextScrollTimer->hide();
@@ -212,9 +222,9 @@ void Form1::initScrollBar() {
 
 void Form1::initLists() {
   for (QListWidget** list : {&ListBooks, &ListChapters}) {
-    *list = new QListWidget(this);
+    *list = new DropDownList(this, PictureMessages);
     (*list)->setFont(arial(9));
-    (*list)->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: black; }").arg(kListBack.name()));
+    setColours(*list, kListBack, Qt::black);
     (*list)->hide();
   }
   Twips::resize(ListBooks, 4500, 6700);

@@ -1,5 +1,6 @@
 // Wires the main window's controls to their handlers.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "platform/EventLabel.h"
 
 void Form1::connectEvents() {
+  QCoreApplication::instance()->installEventFilter(this);
   connect(TimerResize, &QTimer::timeout, this, &Form1::TimerResize_Timer);
   connect(PictureButtom, &PictureBox::resized, this, &Form1::PaintBottomBar);
   connect(PictureMenu, &PictureBox::resized, this, &Form1::PaintMenuBar);

@@ -5,14 +5,18 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
+#include "app/Module1.h"
 #include "chrome/Artwork.h"
 #include "corpus/CorpusTitle.h"
 #include "platform/EmbeddedResources.h"
+#include "platform/EndProgram.h"
 #include "platform/Gradient.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
+#include "platform/ShapeBox.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -28,6 +32,8 @@ Form4::Form4() : PictureBox(nullptr) {
   setBackColor(colorFromBgr(0xEAEAF4));
   setFontName(QStringLiteral("Arial"));
   setFontSize(10.2);
+  // The window's font is its controls' font too.
+  QWidget::setFont(font());
   Twips::resize(this, kWindowWidth, kWindowHeight);
   setFixedSize(size());
   initControls();
@@ -45,7 +51,6 @@ void Form4::initControls() {
   Twips::setTop(Image1, 3396);
   for (auto [label, top] : {std::pair{&Label2, 3180.0}, std::pair{&Label7, 3936.0}}) {
     *label = new QLabel(this);
-    (*label)->setFont(font());
     (*label)->hide();
     Twips::setTop(*label, top);
   }
@@ -56,6 +61,8 @@ void Form4::initControls() {
   PictureBottom1->setBackColor(colorFromBgr(0xF2F2F9));
   Twips::place(PictureBottom1, 0, 0, 3915, 960);
   PictureBottom1->Cls();
+  Line1 = new ShapeBox(PictureBottom1, colorFromBgr(0xEAEAF4), QColor());
+  Twips::place(Line1, 0, 0, 3915, Twips::fromPixels(1));
   Label1 = new QLabel(QStringLiteral("Version 1.0 - Louis Segond 1910"), PictureBottom1);
   Label1->setAlignment(Qt::AlignCenter);
   Twips::place(Label1, 0, 300, 3915, 300);
@@ -87,6 +94,7 @@ void Form4::Form_Load() {
   Screen::centre(*this);
   PaintSplash();
   Picture2->setBackColor(Point(10, 10));
+  Line1->setFill(Point(10, 10));
   QCoreApplication::processEvents();
 }
 
@@ -114,8 +122,10 @@ void Form4::PrintEmbossed(const QString& text, double x, double y, double dx, do
 }
 
 void Form4::Timer2_Timer() {
+  // The repaint lets events run: the box may be closed and gone after it.
+  const QPointer<Form4> alive(this);
   PaintSplash();
-  Picture2->setBackColor(Point(10, 10));
+  if (alive) Picture2->setBackColor(Point(10, 10));
 }
 
 void Form4::ShowModal() {
@@ -126,10 +136,13 @@ void Form4::ShowModal() {
   loop.exec();
 }
 
+bool Form4::StartingUp() const { return !Module1::CorpusLoaded || LoaderRunning; }
+
 void Form4::keyPressEvent(QKeyEvent* event) {
-  // Escape closes the about box, as it would any dialog.
+  // Escape closes the about box, as it would any dialog; the splash of a
+  // start-up still going on stays.
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!StartingUp()) close();
     return;
   }
   PictureBox::keyPressEvent(event);
@@ -138,12 +151,13 @@ void Form4::keyPressEvent(QKeyEvent* event) {
 double Form4::SecondsSinceSplashStart() const { return SplashStart.elapsed() / 1000.0; }
 
 void Form4::closeEvent(QCloseEvent* event) {
-  // The splash cannot be closed while the text loads: the main window would
-  // be left hidden. After a failed load, closing it ends the program.
+  // While the text loads the splash stays: the main window follows within
+  // two seconds. Closed before the loader started, or after it failed, the
+  // splash is the program's only window, so the program ends with it.
   if (LoaderRunning) {
     event->ignore();
     return;
   }
   event->accept();
-  if (LoadFailed) QApplication::quit();
+  if (!Module1::CorpusLoaded || LoadFailed) endProgram();
 }

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QTimer;
+class ShapeBox;
 
 // The splash window while the text loads (its first timer tick runs the
 // loader) and, shown modally, the about box with a pulsing gradient.
@@ -39,6 +40,7 @@ class Form4 : public PictureBox {
   QLabel* Label7 = nullptr;
   PictureBox* PictureBottom = nullptr;
   PictureBox* PictureBottom1 = nullptr;
+  ShapeBox* Line1 = nullptr;  // along the top edge of PictureBottom1
   QLabel* Label1 = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
@@ -49,6 +51,8 @@ class Form4 : public PictureBox {
 
  private:
   void initControls();
+  // The splash of a start-up that has not shown the main window yet.
+  bool StartingUp() const;
   void PrintEmbossed(const QString& text, double x, double y, double dx, double dy);
   bool LoaderRunning = false;
   bool LoadFailed = false;

@@ -21,7 +21,8 @@ void RenderNewPage(benchmark::State& state) {
 }
 BENCHMARK(RenderNewPage)->Unit(benchmark::kMicrosecond);
 
-// The page one line further on, as in arrow holding and automatic scrolling.
+// The page one line further on: one step of a held arrow or of automatic
+// scrolling, with the printed-text cache at its budget.
 void RenderNextLine(benchmark::State& state) {
   Form1& form = loadedWindow();
   form.pLineNo = 1;
@@ -30,6 +31,7 @@ void RenderNextLine(benchmark::State& state) {
     form.pGetDataFromFilePerPage();
     if (form.pLineNo > 9000) form.pLineNo = 1;
   }
+  state.counters["CacheMiB"] = form.PictureMessages->printedTextBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(RenderNextLine)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -23,11 +22,34 @@ constexpr int kFirstRunLines = 25;
 constexpr int kFirstRunLimitMs = 5000;
 constexpr int kFirstRunPollMs = 5;
 
-// The value of the text's leading number, 0 when it starts with none.
+qsizetype skipDigits(const QString& text, qsizetype at) {
+  while (at < text.size() && text.at(at) >= u'0' && text.at(at) <= u'9') ++at;
+  return at;
+}
+
+// The value of the text's leading number (blanks, a sign, digits with a
+// decimal point, an exponent), 0 when it starts with none.
 double leadingNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
-  const QRegularExpressionMatch match = number.match(text);
-  return match.hasMatch() ? match.captured(1).toDouble() : 0;
+  qsizetype start = 0;
+  while (start < text.size() && text.at(start).isSpace()) ++start;
+  qsizetype end = start;
+  if (end < text.size() && (text.at(end) == u'+' || text.at(end) == u'-')) ++end;
+  const qsizetype digits = end;
+  end = skipDigits(text, end);
+  bool mantissa = end > digits;
+  if (end < text.size() && text.at(end) == u'.') {
+    const qsizetype fraction = skipDigits(text, end + 1);
+    mantissa = mantissa || fraction > end + 1;
+    end = fraction;
+  }
+  if (!mantissa) return 0;
+  if (end < text.size() && (text.at(end) == u'e' || text.at(end) == u'E')) {
+    qsizetype exponent = end + 1;
+    if (exponent < text.size() && (text.at(exponent) == u'+' || text.at(exponent) == u'-')) ++exponent;
+    const qsizetype exponentEnd = skipDigits(text, exponent);
+    if (exponentEnd > exponent) end = exponentEnd;
+  }
+  return QStringView(text).mid(start, end - start).toDouble();
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The wheel and the keys a reader expects, on top of the scroll bar.
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include "app/Form1.h"
@@ -48,36 +52,40 @@ void Form1::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
-  // Keys move the page only when the page itself has the focus.
-  if (focusWidget() != PictureMessages) {
-    PictureBox::keyPressEvent(event);
-    return;
+bool Form1::PageKey(int key) {
+  switch (key) {
+    case Qt::Key_Down: ScrollByLines(1); return true;
+    case Qt::Key_Up: ScrollByLines(-1); return true;
+    case Qt::Key_PageDown: PageByTrack(true); return true;
+    case Qt::Key_PageUp: PageByTrack(false); return true;
+    case Qt::Key_Home: pLineNo = 1; break;
+    case Qt::Key_End: pLineNo = LastPageTopLine(); break;
+    default: return false;
   }
-  if (event->matches(QKeySequence::Copy)) {
+  pGetDataFromFilePerPage();
+  return true;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return PictureBox::eventFilter(watched, event);
+  // Seen once, at the control the key goes to first: the one with the
+  // keyboard, or the window itself when none has it.
+  const QWidget* focus = focusWidget();
+  const QWidget* widget = focus ? focus : this;
+  if (watched != widget) return false;
+  // Text boxes and lists keep their own keys.
+  if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+      qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
+    return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->matches(QKeySequence::Copy)) {
     ImageCopy_Click();
-    event->accept();
-    return;
+    return true;
   }
-  if (const int step = textSizeStep(*event)) {
+  if (const int step = textSizeStep(*key)) {
     StepTextSize(step);
-    event->accept();
-    return;
+    return true;
   }
-  switch (event->key()) {
-    case Qt::Key_Down: ScrollByLines(1); break;
-    case Qt::Key_Up: ScrollByLines(-1); break;
-    case Qt::Key_PageDown: PageByTrack(true); break;
-    case Qt::Key_PageUp: PageByTrack(false); break;
-    case Qt::Key_Home:
-      pLineNo = 1;
-      pGetDataFromFilePerPage();
-      break;
-    case Qt::Key_End:
-      pLineNo = LastPageTopLine();
-      pGetDataFromFilePerPage();
-      break;
-    default: PictureBox::keyPressEvent(event); return;
-  }
-  event->accept();
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return PageKey(key->key());
 }

@@ -98,16 +98,24 @@ void Form1::Form_Resize() {
 }
 
 void Form1::TimerResize_Timer() {
-  const double pictureHeight = Height(Picture3);
-  setTop(Image4, Height(Image4) > pictureHeight ? 0 : pictureHeight / 2 - Height(Image4) / 2 + 100);
-  setLeft(Image4, Width(Picture3) / 2 - Width(Image4) / 2);
+  CentreSidePicture();
   LayoutWindow();
   ComputePageMetrics();
   pGetDataFromFilePerPage();
+  PaintResizedChrome();
+  TimerResize->stop();
+}
+
+void Form1::CentreSidePicture() {
+  const double pictureHeight = Height(Picture3);
+  setTop(Image4, Height(Image4) > pictureHeight ? 0 : pictureHeight / 2 - Height(Image4) / 2 + 100);
+  setLeft(Image4, Width(Picture3) / 2 - Width(Image4) / 2);
+}
+
+void Form1::PaintResizedChrome() {
   PaintPageEdge();
   Line(0, Top(PictureMessages) - 20, Left(PictureScrollContainer) + Width(PictureScrollContainer),
        Top(PictureMessages) - 20, QColor(255, 222, 222));
   PaintTrack();
   RepaintScrollPictures();
-  TimerResize->stop();
 }

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "chrome/MenuPanels.h"
 #include "platform/EventLabel.h"
+#include "platform/FlatCheckBox.h"
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
@@ -40,13 +41,8 @@ EventLabel* makeCaption(QWidget* parent) {
 }
 
 QToolButton* makeCheckBox(QWidget* parent, const QString& tip) {
-  auto* box = new QToolButton(parent);
-  box->setCheckable(true);
-  box->setAutoRaise(true);
+  auto* box = new FlatCheckBox(parent, kColumnFill, kHighlight, QColor(0x8c, 0x6e, 0x6e));
   box->setToolTip(tip);
-  box->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; }"
-                                    "QToolButton:checked { background: %2; border: 1px solid #8c6e6e; }")
-                         .arg(kColumnFill.name(), kHighlight.name()));
   Twips::resize(box, 200, 200);
   box->hide();
   return box;

@@ -57,6 +57,9 @@ LoadOutcome loadDisplayText(LineReader& reader, int wrapWidth, DisplayText& text
     if (!text.Books.isEmpty() && QStringView(line).mid(1, text.Books.first().size()) == text.Books.first())
       text.FirstBookChapters.append(line.mid(1));
   }
+  // Blank lines dropped after a line written at the capacity leave the count
+  // one past the last slot.
+  if (index > DisplayText::kCapacity) return LoadOutcome::CapacityExceeded;
   text.DisplayLineCount = index;
   return LoadOutcome::Loaded;
 }

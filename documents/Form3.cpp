@@ -5,6 +5,7 @@
 
 #include "documents/DocumentPictures.h"
 #include "documents/NotesFile.h"
+#include "platform/Dialogs.h"
 #include "platform/Gradient.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
@@ -12,9 +13,32 @@
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "platform/Windows1252.h"
 
 namespace {
+
 const QColor kBackground = colorFromBgr(0xEAEAF4);
+constexpr qsizetype kMostNamedCharacters = 40;
+
+// Names the characters the notes file cannot hold; those that show nothing
+// by themselves are named by their code.
+QString lossWarning(const QStringList& lost) {
+  QStringList names;
+  for (const QString& character : lost.mid(0, kMostNamedCharacters)) {
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+    const bool visible = QChar::isPrint(code) && !QChar::isSpace(code) && !QChar::isSurrogate(code);
+    names << (visible ? character : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
+  }
+  QString list = names.join(u' ');
+  if (lost.size() > kMostNamedCharacters)
+    list += QStringLiteral(" and %1 more").arg(lost.size() - kMostNamedCharacters);
+  return QStringLiteral(
+             "The notes file keeps Western European text only. These characters would be saved as \"?\" and lost:"
+             "\n\n%1\n\nSave anyway?")
+      .arg(list);
+}
+
 }  // namespace
 
 Form3::Form3() : Notes(NotesFile::path()) {
@@ -83,6 +107,8 @@ void Form3::ShowCentred() {
 // read when the editor opened is never saved over.
 void Form3::CommandSave_Click() {
   const QString text = textBoxText(*Text1);
+  const QStringList lost = Windows1252::unencodable(text);
+  if (!lost.isEmpty() && MsgBox(lossWarning(lost), MsgButtons::OKCancel) == MsgAnswer::Cancel) return;
   if (text.isEmpty())
     Notes.remove();
   else

@@ -12,20 +12,21 @@ double paintGradient(PictureBox& surface, const Gradient& g) {
   const int lineCount = static_cast<int>(std::floor(std::abs(g.to - g.from))) + 1;
   const double spanFrom = g.spanFrom / Twips::perPixel();
   const double spanTo = g.spanTo / Twips::perPixel();
-  QPainter painter(&surface.surfaceForDrawing());
   double v = g.vStart;
-  for (int i = 0; i < lineCount; ++i) {
-    v += g.step;
-    const double at = g.from + direction * i;
-    const int pixel = Twips::toPixels(at);
-    // Lines that share a pixel row cover each other: only the last one shows.
-    if (i + 1 < lineCount && Twips::toPixels(at + direction) == pixel) continue;
-    painter.setPen(Shade(v, 0.65));
-    if (g.lines == Qt::Horizontal)
-      painter.drawLine(QPointF(spanFrom, pixel), QPointF(spanTo, pixel));
-    else
-      painter.drawLine(QPointF(pixel, spanFrom), QPointF(pixel, spanTo));
-  }
-  surface.update();
+  surface.drawOnSurface([&](QPainter& painter) {
+    v = g.vStart;
+    for (int i = 0; i < lineCount; ++i) {
+      v += g.step;
+      const double at = g.from + direction * i;
+      const int pixel = Twips::toPixels(at);
+      // Lines that share a pixel row cover each other: only the last one shows.
+      if (i + 1 < lineCount && Twips::toPixels(at + direction) == pixel) continue;
+      painter.setPen(Shade(v, 0.65));
+      if (g.lines == Qt::Horizontal)
+        painter.drawLine(QPointF(spanFrom, pixel), QPointF(spanTo, pixel));
+      else
+        painter.drawLine(QPointF(pixel, spanFrom), QPointF(pixel, spanTo));
+    }
+  });
   return v;
 }

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/BitmapFile.h"
@@ -28,7 +30,6 @@ void matchScreenResolution(QImage& image) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  ensureSurfaceSize();
 }
 
 PictureBox::~PictureBox() = default;
@@ -96,30 +97,56 @@ const PictureBox::CachedFont& PictureBox::currentFont() const {
   return fonts_.back();
 }
 
-QImage& PictureBox::surfaceForDrawing() {
-  ensureSurfaceSize();
-  return surface_;
+void PictureBox::setCoveringChild(QWidget* child) { cover_ = child; }
+
+QRect PictureBox::coveredArea(const QSize& extent) const {
+  if (!cover_ || cover_->isHidden() || cover_->parentWidget() != this) return {};
+  return cover_->geometry() & QRect(QPoint(0, 0), extent);
 }
 
-void PictureBox::ensureSurfaceSize() {
-  const QSize wanted = size().expandedTo(QSize(1, 1));
-  if (!surface_.isNull() && surface_.width() >= wanted.width() && surface_.height() >= wanted.height()) return;
-  QImage grown(wanted.expandedTo(surface_.size()), QImage::Format_RGB32);
-  matchScreenResolution(grown);
-  grown.fill(backColor_);
-  if (!surface_.isNull()) {
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, surface_);
+void PictureBox::ensureSurface() {
+  const QSize extent = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
+  const QRect covered = coveredArea(extent);
+  if (!bands_.empty() && extent == extent_ && covered == covered_) return;
+  std::vector<Band> kept;
+  for (const QRect& area : QRegion(QRect(QPoint(0, 0), extent)).subtracted(covered)) {
+    Band band{area, QImage(area.size(), QImage::Format_RGB32)};
+    matchScreenResolution(band.image);
+    band.image.fill(backColor_);
+    if (!bands_.empty()) {
+      QPainter painter(&band.image);
+      for (const Band& old : bands_) painter.drawImage(old.area.topLeft() - area.topLeft(), old.image);
+    }
+    kept.push_back(std::move(band));
   }
-  surface_ = grown;
+  bands_ = std::move(kept);
+  extent_ = extent;
+  covered_ = covered;
+}
+
+void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint) {
+  ensureSurface();
+  for (Band& band : bands_) {
+    QPainter painter(&band.image);
+    if (!band.area.topLeft().isNull()) painter.translate(-band.area.topLeft());
+    paint(painter);
+  }
+  update();
+}
+
+QImage PictureBox::surface() const {
+  if (bands_.size() == 1 && bands_.front().area.topLeft().isNull()) return bands_.front().image;
+  QImage whole(size().expandedTo(QSize(1, 1)).expandedTo(extent_), QImage::Format_RGB32);
+  matchScreenResolution(whole);
+  whole.fill(backColor_);
+  QPainter painter(&whole);
+  for (const Band& band : bands_) painter.drawImage(band.area.topLeft(), band.image);
+  return whole;
 }
 
 void PictureBox::setPicture(const QImage& picture) {
   picture_ = picture;
-  ensureSurfaceSize();
-  QPainter painter(&surface_);
-  painter.drawImage(0, 0, picture_);
-  update();
+  drawOnSurface([this](QPainter& painter) { painter.drawImage(0, 0, picture_); });
 }
 
 void PictureBox::dropPicture() { picture_ = QImage(); }
@@ -130,54 +157,79 @@ void PictureBox::autoSizeToPicture() {
   Cls();
 }
 
+void PictureBox::keepForThisPage(qsizetype cost) {
+  // Nothing is let go while a page prints (up to the most): its own lines,
+  // and those of the page before that it prints again, stay. The next Cls
+  // brings the cache back to size.
+  pageTextBytes_ += cost;
+  const qsizetype wanted = std::min(printed_.totalCost() + cost, kMostPrintedTextBytes);
+  if (wanted > printed_.maxCost()) printed_.setMaxCost(wanted);
+}
+
 const QImage* PictureBox::printedText(const QString& text, const CachedFont& font) {
-  constexpr qsizetype kMostPrintedTexts = 1024;
-  TextKey key{currentFont_, ForeColor.rgb(), text};
-  const auto found = printed_.find(key);
-  if (found == printed_.end()) {
-    if (printed_.size() >= kMostPrintedTexts) printed_.clear();
-    printed_.insert(std::move(key), QImage());
+  // What an entry costs besides its image: the key, its text and the links.
+  constexpr qsizetype kEntryBytes = 96;
+  const TextKey key{currentFont_, ForeColor.rgb(), text};
+  const qsizetype keyBytes = kEntryBytes + text.size() * qsizetype(sizeof(QChar));
+  const QImage* found = printed_.object(key);
+  if (!found) {
+    keepForThisPage(keyBytes);
+    printed_.insert(key, new QImage(), keyBytes);
     return nullptr;
   }
-  if (found->isNull()) {
-    const QSize size(static_cast<int>(std::ceil(widthPixels(text))) + 2,
-                     static_cast<int>(std::ceil(font.metrics.height())) + 1);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    matchScreenResolution(image);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(font.font);
-    painter.setPen(ForeColor);
-    painter.drawText(QPointF(0, font.ascentPixels), text);
-    *found = std::move(image);
+  if (!found->isNull()) {
+    pageTextBytes_ += keyBytes + found->sizeInBytes();
+    return found;
   }
-  return &*found;
+  const QSize size(static_cast<int>(std::ceil(widthPixels(text))) + 2,
+                   static_cast<int>(std::ceil(font.metrics.height())) + 1);
+  auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+  matchScreenResolution(*image);
+  image->fill(Qt::transparent);
+  QPainter painter(image);
+  painter.setFont(font.font);
+  painter.setPen(ForeColor);
+  painter.drawText(QPointF(0, font.ascentPixels), text);
+  painter.end();
+  // An image larger than the whole budget is not kept; the text is then
+  // drawn directly every time, as on its first printing.
+  const qsizetype cost = keyBytes + image->sizeInBytes();
+  keepForThisPage(cost);
+  if (!printed_.insert(key, image, cost)) return nullptr;
+  return printed_.object(key);
 }
 
 void PictureBox::Cls() {
-  ensureSurfaceSize();
-  surface_.fill(backColor_);
-  if (!picture_.isNull()) {
-    QPainter painter(&surface_);
-    painter.drawImage(0, 0, picture_);
-  }
   CurrentX = 0;
   CurrentY = 0;
+  // Back to the budget, or to what the last page needed with room to spare.
+  printed_.setMaxCost(std::clamp(pageTextBytes_ + pageTextBytes_ / 4, kPrintedTextBudget, kMostPrintedTextBytes));
+  pageTextBytes_ = 0;
+  // A surface never drawn on stays blank without taking memory.
+  if (bands_.empty() && picture_.isNull()) {
+    update();
+    return;
+  }
+  ensureSurface();
+  for (Band& band : bands_) band.image.fill(backColor_);
+  if (!picture_.isNull()) setPicture(picture_);
   update();
 }
 
 void PictureBox::Print(const QString& text, LineEnd end) {
   const CachedFont& font = currentFont();
   if (!text.isEmpty()) {
-    QPainter painter(&surfaceForDrawing());
     const QPoint at = pixelsOf(CurrentX, CurrentY).toPoint();
-    if (const QImage* printed = printedText(text, font)) {
-      painter.drawImage(at, *printed);
-    } else {
+    const QImage* printed = printedText(text, font);
+    drawOnSurface([&](QPainter& painter) {
+      if (printed) {
+        painter.drawImage(at, *printed);
+        return;
+      }
       painter.setFont(font.font);
       painter.setPen(ForeColor);
       painter.drawText(QPointF(at.x(), at.y() + font.ascentPixels), text);
-    }
+    });
   }
   if (end == LineEnd::NewLine) {
     CurrentX = 0;
@@ -189,21 +241,22 @@ void PictureBox::Print(const QString& text, LineEnd end) {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
-  QPainter painter(&surfaceForDrawing());
   const QPointF from = pixelsOf(x1, y1);
   const QPointF to = pixelsOf(x2, y2);
-  if (from.y() == to.y() || from.x() == to.x()) {
-    // Rules across the page: a filled band is far cheaper than a stroked line.
-    const QRectF band = QRectF(from, to).normalized();
-    const double half = DrawWidth / 2.0;
-    painter.fillRect(from.y() == to.y() ? band.adjusted(0, -half, 0, half) : band.adjusted(-half, 0, half, 0), color);
-  } else {
-    painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(from, to);
-  }
+  drawOnSurface([&](QPainter& painter) {
+    if (from.y() == to.y() || from.x() == to.x()) {
+      // Rules across the page: a filled band is far cheaper than a stroked line.
+      const QRectF rule = QRectF(from, to).normalized();
+      const double half = DrawWidth / 2.0;
+      painter.fillRect(from.y() == to.y() ? rule.adjusted(0, -half, 0, half) : rule.adjusted(-half, 0, half, 0),
+                       color);
+    } else {
+      painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(from, to);
+    }
+  });
   CurrentX = x2;
   CurrentY = y2;
-  update();
 }
 
 void PictureBox::PaintPicture(const QImage& source, double x, double y, double width, double height) {
@@ -211,10 +264,10 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
   const QImage drawn = width < 0 ? source.mirrored(true, false) : source;
   const double left = width < 0 ? x + width : x;
   const QRectF target(pixelsOf(left, y), QSizeF(std::abs(width), height) / Twips::perPixel());
-  QPainter painter(&surfaceForDrawing());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, drawn);
-  update();
+  drawOnSurface([&](QPainter& painter) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, drawn);
+  });
 }
 
 void PictureBox::PaintPicture(const QImage& source, double x, double y) {
@@ -223,7 +276,11 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y) {
 
 double PictureBox::widthPixels(const QString& text) const {
   constexpr qsizetype kMostWidths = 1024;
+  // Short texts (verse numbers, words, letters) are measured again and again;
+  // a whole line only when its image is made.
+  constexpr qsizetype kLongestKeptWidth = 40;
   const CachedFont& font = currentFont();
+  if (text.size() > kLongestKeptWidth) return font.metrics.horizontalAdvance(text);
   const QPair<int, QString> key(currentFont_, text);
   if (const auto found = widths_.constFind(key); found != widths_.constEnd()) return *found;
   if (widths_.size() >= kMostWidths) widths_.clear();
@@ -236,16 +293,26 @@ double PictureBox::TextHeight() const { return currentFont().lineHeightTwips; }
 
 QColor PictureBox::Point(double x, double y) const {
   const QPoint at = pixelsOf(x, y).toPoint();
-  return surface_.valid(at) ? surface_.pixelColor(at) : QColor();
+  if (!QRect(QPoint(0, 0), size().expandedTo(extent_)).contains(at)) return {};
+  for (const Band& band : bands_)
+    if (band.area.contains(at)) return band.image.pixelColor(at - band.area.topLeft());
+  return backColor_;  // blank, or hidden under the covering child
 }
 
-QByteArray PictureBox::bitmap() const { return bitmapBytes(surface_.copy(0, 0, width(), height())); }
+QByteArray PictureBox::bitmap() const { return bitmapBytes(surface().copy(0, 0, width(), height())); }
 
 void PictureBox::addMaskShape(MaskShape* shape) { maskShapes_.emplace_back(shape); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), surface_, event->rect());
+  QRegion blank(event->rect());
+  for (const Band& band : bands_) {
+    const QRect shown = band.area & event->rect();
+    if (shown.isEmpty()) continue;
+    painter.drawImage(shown, band.image, shown.translated(-band.area.topLeft()));
+    blank -= shown;
+  }
+  for (const QRect& area : blank) painter.fillRect(area, backColor_);
   for (const auto& shape : maskShapes_) {
     if (!shape->isVisible()) continue;
     const QRectF pixels = shape->pixels();
@@ -263,7 +330,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ensureSurfaceSize();
+  // A surface already in use keeps its drawing as the box grows.
+  if (!bands_.empty()) ensureSurface();
   emit resized();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,8 @@ class MaskShape;
 // repaints, a print position (CurrentX, CurrentY, in twips) and a current
 // font and colour. Printing with LineEnd::NewLine moves x back to 0 and y down
 // one line of the current font. Mouse events are reported in twips.
+// The surface takes memory only once something is drawn on it, and never
+// for the part a covering child hides.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -57,10 +62,20 @@ class PictureBox : public QWidget {
   double TextHeight() const;
   QColor Point(double x, double y) const;
 
-  const QImage& surface() const { return surface_; }
-  QImage& surfaceForDrawing();
+  // The whole drawing, as one image.
+  QImage surface() const;
+  // Runs the painting on the surface, in widget pixels.
+  void drawOnSurface(const std::function<void(QPainter&)>& paint);
   // The drawing as a Windows bitmap file's bytes.
   QByteArray bitmap() const;
+  // An opaque child that always lies on top of part of the box: what is
+  // drawn under it is never seen, so the surface keeps none of it.
+  void setCoveringChild(QWidget* child);
+  // Bytes the kept images of printed text may take together, unless one page
+  // of them needs more: the cache then holds that page whole, up to the most.
+  static constexpr qsizetype kPrintedTextBudget = 3 * 1024 * 1024;
+  static constexpr qsizetype kMostPrintedTextBytes = 4 * kPrintedTextBudget;
+  qsizetype printedTextBytes() const { return printed_.totalCost(); }
 
   // What the second press of a double-click reports. By default a press as
   // well, after doubleClicked, so that a button steps on every press; a box
@@ -110,7 +125,8 @@ class PictureBox : public QWidget {
   // from the cache while it stays in use: scrolling prints the same lines
   // page after page, and copying an image is far cheaper than drawing its
   // glyphs again. Text seen once is drawn directly, so a new page costs no
-  // more than drawing it.
+  // more than drawing it. The cache holds its budget of bytes and lets the
+  // least recently printed texts go first, one by one.
   struct TextKey {
     int font;
     QRgb color;
@@ -120,17 +136,29 @@ class PictureBox : public QWidget {
   friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
   // The cached image of the text, or nullptr on its first printing.
   const QImage* printedText(const QString& text, const CachedFont& font);
-  // Grows the surface to the box's size. A hidden box gets no resize event,
-  // so every drawing entry point asks for the surface through this.
-  void ensureSurfaceSize();
+  void keepForThisPage(qsizetype cost);
+  // A kept part of the surface, at its place in widget pixels.
+  struct Band {
+    QRect area;
+    QImage image;
+  };
+  // Makes the surface cover the box's size (it never shrinks), less the
+  // covered part. Every drawing entry point asks for it through this: a
+  // hidden box gets no resize event.
+  void ensureSurface();
+  QRect coveredArea(const QSize& extent) const;
 
-  QImage surface_;
+  std::vector<Band> bands_;  // none until something is drawn
+  QSize extent_;
+  QRect covered_;
+  QPointer<QWidget> cover_;
   QImage picture_;
   QColor backColor_ = Qt::white;
   FontKey fontKey_;
   mutable std::vector<CachedFont> fonts_;
   mutable int currentFont_ = -1;
-  QHash<TextKey, QImage> printed_;  // a null image: printed once so far
+  QCache<TextKey, QImage> printed_{kPrintedTextBudget};  // a null image: printed once so far
+  qsizetype pageTextBytes_ = 0;  // what the texts printed since the last Cls cost
   // Widths in pixels by font and text: measuring shapes the text again.
   mutable QHash<QPair<int, QString>, double> widths_;
   double widthPixels(const QString& text) const;

@@ -7,6 +7,11 @@ ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, const QColor& border)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ShapeBox::setFill(const QColor& fill) {
+  fill_ = fill;
+  update();
+}
+
 void ShapeBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), fill_);

@@ -8,6 +8,8 @@ class ShapeBox : public QWidget {
 
  public:
   ShapeBox(QWidget* parent, const QColor& fill, const QColor& border);
+  void setFill(const QColor& fill);
+  const QColor& fill() const { return fill_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

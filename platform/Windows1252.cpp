@@ -1,6 +1,7 @@
 #include "platform/Windows1252.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -21,6 +22,14 @@ const std::unordered_map<char16_t, char>& reverseHighControls() {
   return table;
 }
 
+// The byte that stands for the character, if 1252 holds it.
+std::optional<char> byteFor(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  const auto& reverse = reverseHighControls();
+  if (const auto found = reverse.find(c); found != reverse.end()) return found->second;
+  return std::nullopt;
+}
+
 }  // namespace
 
 namespace Windows1252 {
@@ -39,19 +48,22 @@ QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes
 
 QByteArray encode(const QString& text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
-  const auto& reverse = reverseHighControls();
   char* out = bytes.data();  // once: indexing the array would check for sharing at every byte
   const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = in[i];
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out[i] = static_cast<char>(c);
-    } else {
-      const auto found = reverse.find(c);
-      out[i] = found != reverse.end() ? found->second : '?';
-    }
-  }
+  for (qsizetype i = 0; i < text.size(); ++i) out[i] = byteFor(in[i]).value_or('?');
   return bytes;
+}
+
+QStringList unencodable(const QString& text) {
+  QStringList characters;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (byteFor(text.at(i).unicode())) continue;
+    const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const QString character = text.mid(i, pair ? 2 : 1);
+    if (!characters.contains(character)) characters << character;
+    if (pair) ++i;
+  }
+  return characters;
 }
 
 }  // namespace Windows1252

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Single-byte Windows-1252 text, the encoding of every file the program reads
 // or writes. Bytes that 1252 leaves undefined map to the C1 code points of the
@@ -10,4 +11,7 @@ QString decode(const char* data, qsizetype size);
 QString decode(const QByteArray& bytes);
 // Characters that 1252 cannot hold become "?".
 QByteArray encode(const QString& text);
+// The characters of the text that 1252 cannot hold, each once, in order of
+// first appearance; a character outside the 16-bit range stays whole.
+QStringList unencodable(const QString& text);
 }  // namespace Windows1252

@@ -1,6 +1,7 @@
 // Moving by book and chapter through the two drop-down lists.
 #include <QApplication>
 #include <QListWidget>
+#include <algorithm>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -33,10 +34,12 @@ void Form1::ToggleList(QListWidget* list, QListWidget* other) {
     list->hide();
     return;
   }
-  setTop(list, Top(PictureScrollContainer));
+  const double top = Top(PictureScrollContainer);
+  setTop(list, top);
   setLeft(list, Width(this) - Width(list) - 100);
+  // In a short window the list takes the room down to the bottom bar and scrolls.
+  setHeight(list, std::min(kListHeight, Height(this) - Height(PictureButtom) - top));
   list->show();
-  setHeight(list, kListHeight);
   list->raise();
 }
 

@@ -52,7 +52,8 @@ TEST_F(AutoScrollTest, DelayBoxKeepsItsValueWithinRange) {
     bool ticking;
   };
   const std::vector<Case> cases = {{"70000", "65000", true}, {"", "1", true}, {"-5", "1", true},
-                                   {"abc", "abc", false},    {"12x", "12x", true}, {"300", "300", true}};
+                                   {"abc", "abc", false},    {"12x", "12x", true}, {"300", "300", true},
+                                   {" 2e1x", " 2e1x", true}, {"+.5", "+.5", false}, {".e3", ".e3", false}};
   for (const Case& c : cases) {
     form->TextScrollTimer->setText(c.typed);
     EXPECT_EQ(form->TextScrollTimer->text(), c.shown) << c.typed.toStdString();

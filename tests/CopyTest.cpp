@@ -55,7 +55,7 @@ class CopyTest : public PageMouseFixture {
   void pressCtrlC() {
     form->PictureMessages->setFocus();
     QKeyEvent event(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
-    QApplication::sendEvent(form.get(), &event);
+    QApplication::sendEvent(form->PictureMessages, &event);
   }
   QString lastMessage() const { return dialogs.shown.empty() ? QString() : dialogs.shown.back().prompt; }
 

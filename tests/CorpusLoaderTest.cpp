@@ -71,6 +71,10 @@ TEST(CorpusLoader, StopsWhenTheLinesOutgrowTheCapacity) {
   load(lines, 40, LoadOutcome::CapacityExceeded);
   lines = lines.mid(0, DisplayText::kCapacity - 1) << ".....";
   EXPECT_EQ(load(lines, 40)->DisplayLineCount, DisplayText::kCapacity);
+  // The last slot filled by a kept blank line, and the blank lines after it
+  // dropped: the text still needs one line more than there is room for.
+  lines = lines.mid(0, DisplayText::kCapacity - 1) << "" << "" << "";
+  load(lines, 40, LoadOutcome::CapacityExceeded);
 }
 
 TEST(WrapWidth, GrowsTheCaptionUntilItFillsTheWidth) {

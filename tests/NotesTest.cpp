@@ -87,6 +87,27 @@ TEST(Notes, EmptySaveDeletesTheFileOrDoesNothing) {
   }
 }
 
+TEST(Notes, TextTheFileCannotHoldIsNamedAndSavedOnlyOnOk) {
+  struct Case {
+    MsgAnswer answer;
+    std::optional<QByteArray> after;
+  };
+  for (const Case& c : {Case{MsgAnswer::Cancel, QByteArray("avant\r\n")}, Case{MsgAnswer::OK, QByteArray("?? ? ?? \xE9\r\n")}}) {
+    TempAppFolder folder;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {c.answer};
+    folder.write(kNotes, "avant\r\n");
+    Form3 editor;
+    editor.Text1->setPlainText(QStringLiteral("αβ → 😀 é"));
+    editor.CommandSave_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
+    EXPECT_TRUE(dialogs.shown[0].prompt.contains(QStringLiteral("α β → 😀")));
+    EXPECT_FALSE(dialogs.shown[0].prompt.contains(u'é'));
+    EXPECT_EQ(folder.read(kNotes), *c.after);
+  }
+}
+
 TEST(Notes, FailedSaveIsReported) {
   TempAppFolder folder;
   ScriptedDialogs dialogs;

@@ -95,3 +95,73 @@ TEST(PictureBox, AHiddenBoxDrawsOverItsWholeNewSize) {
   EXPECT_EQ(box.Point(150, 12000), QColor(Qt::red));
   EXPECT_EQ(box.Point(150, 10000), QColor(Qt::white));
 }
+
+TEST(PictureBox, KeepsNothingUnderACoveringChildAndAllAroundIt) {
+  PictureBox box;
+  box.resize(200, 100);
+  box.setBackColor(Qt::white);
+  auto* cover = new QLabel(&box);
+  cover->setGeometry(50, 20, 100, 60);
+  box.setCoveringChild(cover);
+  const double t = Twips::perPixel();
+  box.DrawWidth = 200;  // a band that fills the whole box
+  box.Line(0, 50 * t, 200 * t, 50 * t, Qt::red);
+  struct Case {
+    int x, y;
+    QColor colour;
+  };
+  for (const Case& c : {Case{10, 10, Qt::red}, Case{190, 90, Qt::red}, Case{10, 50, Qt::red}, Case{175, 50, Qt::red},
+                        Case{100, 50, Qt::white}}) {
+    EXPECT_EQ(box.Point(c.x * t, c.y * t), c.colour) << c.x << "," << c.y;
+    EXPECT_EQ(box.surface().pixelColor(c.x, c.y), c.colour) << c.x << "," << c.y;
+  }
+  // Once the child has gone, the box draws there again.
+  cover->hide();
+  box.Line(0, 50 * t, 200 * t, 50 * t, Qt::blue);
+  EXPECT_EQ(box.Point(100 * t, 50 * t), QColor(Qt::blue));
+}
+
+TEST(PictureBox, PrintedTextStaysWithinItsBudgetLettingTheOldestGo) {
+  PictureBox box;
+  box.resize(1600, 40);
+  box.setFontName("Times New Roman");
+  box.setFontSize(14);
+  const QString filler(150, u'M');
+  qsizetype largest = 0;
+  // One line a page, printed twice so that its image is kept.
+  for (int i = 0; i < 400; ++i) {
+    box.Cls();
+    largest = std::max(largest, box.printedTextBytes());
+    box.Print(QString::number(i) + filler);
+    box.Print(QString::number(i) + filler);
+  }
+  box.Cls();
+  EXPECT_LE(largest, PictureBox::kPrintedTextBudget);
+  EXPECT_GT(largest, PictureBox::kPrintedTextBudget / 2);
+  // The latest lines are still kept: printing them again adds nothing.
+  const qsizetype kept = box.printedTextBytes();
+  box.Print(QString::number(399) + filler);
+  box.Print(QString::number(398) + filler);
+  EXPECT_EQ(box.printedTextBytes(), kept);
+}
+
+TEST(PictureBox, APageLargerThanTheBudgetKeepsAllItsLines) {
+  PictureBox box;
+  box.resize(1600, 40);
+  box.setFontName("Times New Roman");
+  box.setFontSize(14);
+  QStringList page;
+  for (int i = 0; i < 40; ++i) page << QString::number(i) + QString(150, u'M');
+  ASSERT_GT(40 * 2000 * 20 * 4, PictureBox::kPrintedTextBudget);  // far more than the budget
+  for (int printing = 0; printing < 5; ++printing) {
+    box.Cls();
+    for (const QString& line : page) box.Print(line);
+  }
+  // After a few printings the page is kept whole: printed once more, every
+  // line comes from the cache, nothing is made or let go.
+  const qsizetype kept = box.printedTextBytes();
+  EXPECT_GT(kept, PictureBox::kPrintedTextBudget);
+  box.Cls();
+  for (const QString& line : page) box.Print(line);
+  EXPECT_EQ(box.printedTextBytes(), kept);
+}

@@ -15,7 +15,7 @@ class ReaderKeysTest : public PageMouseFixture {
   void ctrlKey(int key) {
     form->PictureMessages->setFocus();
     QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier);
-    QApplication::sendEvent(form.get(), &event);
+    QApplication::sendEvent(form->PictureMessages, &event);
   }
 };
 

@@ -1,6 +1,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -113,4 +117,30 @@ TEST_F(ScrollTest, WheelAndKeysMoveThePage) {
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
   QCoreApplication::sendEvent(form->PictureMessages, &end);
   EXPECT_TRUE(form->EndOfTextShown);
+}
+
+TEST_F(ScrollTest, PageKeysWorkWhateverHasTheKeyboardButTextBoxesAndAnOpenList) {
+  openWindow();
+  form->PictureDropBooksList_Click();  // an open list, keyboard on it
+  struct Case {
+    QWidget* focus;
+    bool pageMoves;
+  };
+  const std::vector<Case> cases = {
+      {form->CommandSetFocus, true},  // where a press on the track puts the keyboard
+      {form->CommandBookmark, true},
+      {form->PictureMessages, true},
+      {form->Text2, false},
+      {form->TextScrollTimer, false},
+      {form->ListBooks, false},
+  };
+  for (const Case& c : cases) {
+    form->pLineNo = 100;
+    form->pGetDataFromFilePerPage();
+    c.focus->show();
+    c.focus->setFocus();
+    ASSERT_EQ(form->focusWidget(), c.focus);
+    QTest::keyClick(c.focus, Qt::Key_Down);
+    EXPECT_EQ(form->pLineNo, c.pageMoves ? 101 : 100) << c.focus->metaObject()->className();
+  }
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "app/Form4.h"
@@ -12,6 +14,7 @@
 #include "platform/Twips.h"
 #include "app/Module1.h"
 #include "platform/EndProgram.h"
+#include "platform/ShapeBox.h"
 #include "tests/support/MainWindowFixture.h"
 
 using StartupTest = MainWindowFixture;
@@ -152,4 +155,44 @@ TEST_F(StartupTest, TheTextLoadsEvenWhenItsUnpackedCopyCannotBeWritten) {
   EXPECT_TRUE(QFileInfo(folder.file("~HolyBible")).isDir());
   delete &Forms::form1();
   Module1::Text = loaded;
+}
+
+TEST_F(StartupTest, ClosingTheSplashBeforeTheLoaderRanEndsTheProgramEscapeDoesNot) {
+  struct Case {
+    bool loaded;  // false: the splash at start-up; true: the about box
+    int endsAfterEscape;
+    int endsAfterClose;
+  };
+  for (const Case& c : {Case{false, 0, 1}, Case{true, 0, 0}}) {
+    Module1::CorpusLoaded = c.loaded;
+    programEnds = 0;
+    QPointer<Form4> window = new Form4();
+    window->Form_Load();
+    window->show();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(programEnds, c.endsAfterEscape) << c.loaded;
+    EXPECT_EQ(window->isVisible(), !c.loaded) << c.loaded;
+    window->close();
+    EXPECT_EQ(programEnds, c.endsAfterClose) << c.loaded;
+    delete window;
+  }
+  Module1::CorpusLoaded = false;
+}
+
+TEST(SplashWindow, Line1RunsAlongTheTopOfTheBottomStripInTheWindowsColour) {
+  Form4 splash;
+  splash.Form_Load();
+  EXPECT_EQ(splash.Line1->parentWidget(), splash.PictureBottom1);
+  EXPECT_EQ(splash.Line1->geometry(), QRect(0, 0, splash.PictureBottom1->width(), 1));
+  EXPECT_EQ(splash.Line1->fill(), splash.Point(10, 10));
+}
+
+TEST(SplashWindow, AnAboutBoxClosedDuringItsOwnTickIsLeftAlone) {
+  QPointer<Form4> about = new Form4();
+  about->Form_Load();
+  about->show();
+  // Events run inside the tick; the box goes away there.
+  QTimer::singleShot(0, about, [&about] { delete about; });
+  about->Timer2_Timer();
+  EXPECT_TRUE(about.isNull());
 }

@@ -18,6 +18,23 @@ TEST(Windows1252, AccentsEuroAndUnmappableCharacters) {
   EXPECT_EQ(Windows1252::encode(QStringLiteral("Ωx")), QByteArray("?x"));
 }
 
+TEST(Windows1252, NamesEachCharacterItCannotHoldOnce) {
+  struct Case {
+    QString text;
+    QStringList lost;
+  };
+  const std::vector<Case> cases = {
+      {QStringLiteral("Vérité … € œ \u0081\u00A0"), {}},
+      {QStringLiteral("αβα → x"), {QStringLiteral("α"), QStringLiteral("β"), QStringLiteral("→")}},
+      {QStringLiteral("a😀b😀"), {QStringLiteral("😀")}},
+      {QString(QChar(0x0080)) + QChar(0xD800) + "z", {QString(QChar(0x0080)), QString(QChar(0xD800))}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Windows1252::unencodable(c.text), c.lost) << c.text.toStdString();
+    for (const QString& character : c.lost) EXPECT_EQ(Windows1252::encode(character), QByteArray(character.size(), '?'));
+  }
+}
+
 TEST(LineReader, SplitsAtCrLfOnly) {
   struct Case {
     QByteArray bytes;
