@@ -187,6 +187,8 @@ void Form1::initSidePanel() {
   Twips::place(CommandDelete, 2260, 0, 330, 250);
   List2 = new QListWidget(PictureFinfBookmark);
   Twips::place(List2, 60, 5200, 2770, 800);
+  // An entry's label is padded with blanks so that its key stays out of view.
+  List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 1; i <= 2; ++i) {
     PictureList2Move[i] = makePicture(PictureFinfBookmark, kSurface);
     PictureList2Move[i]->setPicture(Artwork::icon(i == 1 ? Artwork::Icon::MoveUp : Artwork::Icon::MoveDown,
