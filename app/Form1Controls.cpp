@@ -14,6 +14,7 @@
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
+#include "platform/Palette.h"
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
@@ -40,19 +41,9 @@ Label* makeLabel(QWidget* parent, const QString& text, double points, const QCol
   auto* label = new Label(parent);
   label->setFont(arial(points));
   label->setText(text);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
-  label->setPalette(palette);
+  setTextColour(*label, color);
   label->adjustSize();
   return label;
-}
-
-// Background and text colours of a text box or list.
-void setColours(QWidget* box, const QColor& back, const QColor& text) {
-  QPalette colours = box->palette();
-  colours.setColor(QPalette::Base, back);
-  colours.setColor(QPalette::Text, text);
-  box->setPalette(colours);
 }
 
 QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
@@ -141,7 +132,7 @@ void Form1::initPage() {
   delayFont.setPointSizeF(8.4);
   TextScrollTimer->setFont(delayFont);
   TextScrollTimer->setFrame(false);
-  setColours(TextScrollTimer, kListBack, Qt::black);
+  setBoxColours(*TextScrollTimer, kListBack, Qt::black);
   TextScrollTimer->setToolTip(QStringLiteral("Delay"));
   Twips::resize(TextScrollTimer, 550, 270);
   TextScrollTimer->hide();
@@ -226,7 +217,7 @@ void Form1::initLists() {
   for (QListWidget** list : {&ListBooks, &ListChapters}) {
     *list = new DropDownList(this, PictureMessages);
     (*list)->setFont(arial(9));
-    setColours(*list, kListBack, Qt::black);
+    setBoxColours(**list, kListBack, Qt::black);
     (*list)->hide();
   }
   Twips::resize(ListBooks, 4500, 6700);

@@ -41,7 +41,7 @@ EventLabel* makeCaption(QWidget* parent) {
 }
 
 QToolButton* makeCheckBox(QWidget* parent, const QString& tip) {
-  auto* box = new FlatCheckBox(parent, kColumnFill, kHighlight, QColor(0x8c, 0x6e, 0x6e));
+  auto* box = new FlatCheckBox(parent);
   box->setToolTip(tip);
   Twips::resize(box, 200, 200);
   box->hide();

@@ -7,6 +7,7 @@
 #include "export/WebView.h"
 #include "platform/BitmapFile.h"
 #include "platform/EmbeddedResources.h"
+#include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
@@ -23,15 +24,11 @@ const QString kMessagesFile = QStringLiteral("OrvanneMessages.html");
 // Each command writes its files afresh; a failure stops it with a message.
 constexpr auto kDocument = TextFiles::Durability::Scratch;
 
-
 }  // namespace
 
 Form2::Form2() {
   setWindowTitle(QStringLiteral(" Documents"));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, colorFromBgr(0xFFF1E0));
-  setPalette(background);
-  setAutoFillBackground(true);
+  setBackground(*this, colorFromBgr(0xFFF1E0));
   Twips::resize(this, 9480, 7740);
   initControls();
 }

@@ -7,6 +7,7 @@
 #include "documents/NotesFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Gradient.h"
+#include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
@@ -43,10 +44,7 @@ QString lossWarning(const QStringList& lost) {
 
 Form3::Form3() : Notes(NotesFile::path()) {
   setWindowTitle(QStringLiteral("Notes"));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, kBackground);
-  setPalette(background);
-  setAutoFillBackground(true);
+  setBackground(*this, kBackground);
   Twips::resize(this, 8592, 5712);
   initControls();
   initText();
@@ -72,10 +70,7 @@ void Form3::initText() {
   Text1 = new QPlainTextEdit(this);
   Text1->setFrameShape(QFrame::NoFrame);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QPalette colours = Text1->palette();
-  colours.setColor(QPalette::Base, kBackground);
-  colours.setColor(QPalette::Text, Qt::black);
-  Text1->setPalette(colours);
+  setBoxColours(*Text1, kBackground, Qt::black);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(11.4);
   Text1->setFont(font);

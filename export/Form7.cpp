@@ -9,7 +9,9 @@
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
 #include "platform/FileListBox.h"
+#include "platform/FlatCheckBox.h"
 #include "platform/Gradient.h"
+#include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
 #include "platform/Shade.h"
@@ -21,7 +23,6 @@ using namespace Twips;
 namespace {
 
 const QColor kBackground = colorFromBgr(0xEAEAF4);  // the main window's
-const QColor kChecked = colorFromBgr(0xEED2C1);
 constexpr double kTopBarHeight = 300;
 constexpr double kFileListTop = 285;
 constexpr double kLargestFileListWidth = 4000;
@@ -86,9 +87,7 @@ void Form7::initTopBar() {
   labelFont.setPointSizeF(9);
   labelFont.setBold(true);
   Label1->setFont(labelFont);
-  QPalette labelColours = Label1->palette();
-  labelColours.setColor(QPalette::WindowText, colorFromBgr(0xE0E0E0));
-  Label1->setPalette(labelColours);
+  setTextColour(*Label1, colorFromBgr(0xE0E0E0));
   Label1->adjustSize();
   place(Label1, 60, (kTopBarHeight - fromPixels(Label1->height())) / 2, fromPixels(Label1->width()),
         fromPixels(Label1->height()));
@@ -100,11 +99,10 @@ void Form7::initTopBar() {
     CommandToolBar[i]->setEnabled(false);
     CommandToolBar[i]->hide();
   }
-  Check1 = makeBarButton(PictureTop, QStringLiteral("Select to Locate Link in Bible"), 0, 300);
-  Check1->setCheckable(true);
+  Check1 = new FlatCheckBox(PictureTop);
+  Check1->setToolTip(QStringLiteral("Select to Locate Link in Bible"));
+  place(Check1, 0, 20, 300, 260);
   Check1->setIcon(QPixmap::fromImage(searchPicture(SearchArtwork::Picture::Locate, 200, 200)));
-  Check1->setStyleSheet(QStringLiteral("QToolButton:checked { background: %1; border: 1px solid #8c6e6e; }")
-                            .arg(kChecked.name()));
   Check1->hide();
   // The surface keeps the gradient, so it is painted again only when the bar changes size.
   connect(PictureTop, &PictureBox::resized, this, &Form7::PictureTop_Paint);
@@ -113,11 +111,8 @@ void Form7::initTopBar() {
 void Form7::Form_Load() {
   WebBrowser1->Navigate(WebView::kAboutBlank);
   WebBrowser2->Navigate(WebView::kAboutBlank);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, kBackground);
-  setPalette(background);
-  setAutoFillBackground(true);
-  File1->setStyleSheet(QStringLiteral("QListWidget { background: %1; }").arg(kBackground.name()));
+  setBackground(*this, kBackground);
+  setBoxColours(*File1, kBackground, Qt::black);
   LayoutViewer();
 }
 

@@ -2,16 +2,21 @@
 
 #include <QPainter>
 
-FlatCheckBox::FlatCheckBox(QWidget* parent, const QColor& back, const QColor& ticked, const QColor& tickedBorder)
-    : QToolButton(parent), back_(back), ticked_(ticked), tickedBorder_(tickedBorder) {
-  setCheckable(true);
-}
+#include "platform/Shade.h"
+
+namespace {
+const QColor kBack = colorFromBgr(0xEAEAF4);
+const QColor kTicked = colorFromBgr(0xEED2C1);
+const QColor kTickedBorder(0x8c, 0x6e, 0x6e);
+}  // namespace
+
+FlatCheckBox::FlatCheckBox(QWidget* parent) : QToolButton(parent) { setCheckable(true); }
 
 void FlatCheckBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), isChecked() ? ticked_ : back_);
+  painter.fillRect(rect(), isChecked() ? kTicked : kBack);
   if (isChecked()) {
-    painter.setPen(tickedBorder_);
+    painter.setPen(kTickedBorder);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   const QSize size = icon().actualSize(this->size());

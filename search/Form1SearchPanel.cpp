@@ -5,9 +5,10 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
-#include "chrome/Artwork.h"
 #include "platform/DoubleClickWatcher.h"
 #include "platform/EventLabel.h"
+#include "platform/FlatCheckBox.h"
+#include "platform/Palette.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 #include "search/SearchArtwork.h"
@@ -15,7 +16,6 @@
 namespace {
 
 const QColor kLabelText = colorFromBgr(0x414164);
-const QColor kChecked = colorFromBgr(0xEED2C1);
 
 EventLabel* makeOptionLabel(QWidget* parent, const QString& text, double left, double top) {
   auto* label = new EventLabel(parent);
@@ -23,9 +23,7 @@ EventLabel* makeOptionLabel(QWidget* parent, const QString& text, double left, d
   font.setPointSizeF(9);
   label->setFont(font);
   label->setText(text);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, kLabelText);
-  label->setPalette(palette);
+  setTextColour(*label, kLabelText);
   label->adjustSize();
   label->setCursor(Qt::PointingHandCursor);
   Twips::setLeft(label, left);
@@ -51,13 +49,9 @@ void Form1::initSearchPanel() {
   OptionSearch->setChecked(true);
   Label1 = makeOptionLabel(PictureFinfBookmark, QStringLiteral("Search"), 340, 3270);
   LabelGoto = makeOptionLabel(PictureFinfBookmark, QStringLiteral("Locate"), 1250, 3270);
-  CheckBook = new QToolButton(PictureFinfBookmark);
-  CheckBook->setCheckable(true);
-  CheckBook->setAutoRaise(true);
+  // Its book picture is set at every activation, with the other book boxes.
+  CheckBook = new FlatCheckBox(PictureFinfBookmark);
   CheckBook->setToolTip(QStringLiteral("Select to Search Current Book "));
-  CheckBook->setStyleSheet(QStringLiteral("QToolButton:checked { background: %1; border: 1px solid #8c6e6e; }")
-                               .arg(kChecked.name()));
-  CheckBook->setIcon(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Book, Twips::toPixels(200), Twips::toPixels(200))));
   Twips::place(CheckBook, 1980, 3210, 330, 330);
   CommandSearch = new QToolButton(PictureFinfBookmark);
   CommandSearch->setAutoRaise(true);

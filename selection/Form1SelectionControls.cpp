@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "platform/EventLabel.h"
+#include "platform/Palette.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -22,10 +23,7 @@ EventLabel* makeIcon(QWidget* page, Artwork::Icon picture, const QString& tip) {
   icon->setPixmap(QPixmap::fromImage(Artwork::icon(picture, side, side)));
   icon->setAlignment(Qt::AlignCenter);
   // Over the end of a long row the icon must stay readable.
-  QPalette palette = icon->palette();
-  palette.setColor(QPalette::Window, kIconBack);
-  icon->setPalette(palette);
-  icon->setAutoFillBackground(true);
+  setBackground(*icon, kIconBack);
   icon->setFrameShape(QFrame::Box);  // the border comes off at the first release
   icon->setToolTip(tip);
   icon->hide();
