@@ -94,6 +94,7 @@ class Form1 : public PictureBox {
   void PlaceSelectionIcons();
   // The highlight across one row of the page (0 is the top row).
   void ShowRowHighlight(int row);
+  void ShowVerseNumberHighlight();
 
   // --- Copy and paste (selection/) ---
   bool KeepVerseNumbers = false;

@@ -123,6 +123,6 @@ void Form1::LocateNext() {
   SelEndLine = *found;
   FindFromLine = *found + 1;
   pGetDataFromFilePerPage();
-  ShowJumpHighlight();
+  ShowVerseNumberHighlight();
   if (LocateHits > 0) AddToHistory(searchText);
 }

@@ -28,6 +28,18 @@ void Form1::ShowRowHighlight(int row) {
   Shape1->setVisible(true);
 }
 
+// What Locate marks on the found line at the top of the page: the place of
+// its first two characters (the verse number), measured in the page font.
+void Form1::ShowVerseNumberHighlight() {
+  PictureBox& page = *PictureMessages;
+  const bool bold = page.font().bold();
+  page.setFontBold(false);
+  const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(2));
+  page.setFontBold(bold);
+  Shape1->setGeometry(PrintedRow::kTextLeft, 0, width, LineHeight);
+  Shape1->setVisible(true);
+}
+
 void Form1::PictureMessages_MouseDown(QPointF at) {
   PickedWord.clear();
   ListBooks->hide();

@@ -19,6 +19,7 @@
 #include "search/LoweredText.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
+#include "platform/EventLabel.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -160,6 +161,13 @@ TEST_F(SearchPanelTest, LocateTwiceOnAOneVerseTextAsksToRestartAndFindsItAgain) 
     EXPECT_EQ(form->SelEndLine, verse);
     EXPECT_EQ(form->FindFromLine, verse + 1);
     EXPECT_TRUE(form->Shape1->isVisible());
+    // The found line's verse number is marked, not the whole row.
+    const QRectF mark = form->Shape1->geometry();
+    EXPECT_EQ(mark.topLeft(), QPointF(100, 0));
+    EXPECT_EQ(mark.height(), form->LineHeight);
+    EXPECT_GT(mark.width(), 0);
+    EXPECT_LT(mark.width(), 400);
+    EXPECT_TRUE(form->ImageCopy->isHidden());
     dialogs.shown.clear();
     dialogs.answers = {restart};
     form->pLineNo = 1;
