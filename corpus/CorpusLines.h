@@ -16,6 +16,9 @@ inline QString bookName(const QString& headingText) {
   const qsizetype dash = headingText.indexOf('-');
   return dash < 0 ? headingText : headingText.left(dash);
 }
+// A verse start line's first two characters are its number as printed
+// ("1.", "12", "9 ").
+constexpr qsizetype kVerseNumberLength = 2;
 // A verse line starts with its number, 1 to 9 as first digit.
 inline bool isVerseStart(const QString& line) {
   return !line.isEmpty() && line.at(0) >= u'1' && line.at(0) <= u'9';

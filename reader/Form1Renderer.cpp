@@ -114,11 +114,11 @@ void Form1::PrintHeading(const QString& line) {
 void Form1::PrintVerseStart(const QString& line) {
   PictureMessages->setFontSize(PageFontSize - 3);
   PictureMessages->ForeColor = kVerseNumber;
-  PictureMessages->Print(line.left(2), PictureBox::LineEnd::Stay);
+  PictureMessages->Print(line.left(CorpusLines::kVerseNumberLength), PictureBox::LineEnd::Stay);
   PictureMessages->setFontBold(false);
   PictureMessages->setFontSize(PageFontSize);
   PictureMessages->ForeColor = kPageText;
-  PictureMessages->Print(line.mid(2));
+  PictureMessages->Print(line.mid(CorpusLines::kVerseNumberLength));
 }
 
 void Form1::PrintOtherLine(const QString& line) {

@@ -5,10 +5,7 @@
 namespace {
 
 // Characters from 0x100 on that the page's bytes can hold.
-bool inWindows1252(char32_t c) {
-  const QString one = QString::fromUcs4(&c, 1);
-  return Windows1252::decode(Windows1252::encode(one)) == one;
-}
+bool inWindows1252(char32_t c) { return Windows1252::unencodable(QString::fromUcs4(&c, 1)).isEmpty(); }
 
 void appendReference(QString& escaped, char32_t c) {
   escaped += QStringLiteral("&#%1;").arg(static_cast<quint32>(c));

@@ -1,5 +1,6 @@
 #include "search/ResultsPage.h"
 
+#include "corpus/CorpusLines.h"
 #include "platform/Windows1252.h"
 #include "search/HtmlText.h"
 #include "search/LogLink.h"
@@ -8,8 +9,6 @@ namespace {
 
 const QString kParagraphStyle = QStringLiteral("style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"");
 const QString kVerseEnd = QStringLiteral("<p ") + kParagraphStyle + QStringLiteral("></p>");
-// The verse number as the page shows it: the line's first two characters.
-constexpr qsizetype kVerseNumberLength = 2;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void ResultsPage::chapter(const QString& heading) {
 void ResultsPage::verse(const QString& sourceLine, qsizetype position, qsizetype length) {
   // An occurrence that starts inside the verse number cuts the bold number
   // short, so the occurrence is marked where it starts like anywhere else.
-  const qsizetype numberEnd = std::min(position, kVerseNumberLength);
+  const qsizetype numberEnd = std::min(position, CorpusLines::kVerseNumberLength);
   const QStringView line(sourceLine);
   html_ += QLatin1String("<b>");
   html_ += line.left(numberEnd);

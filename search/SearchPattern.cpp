@@ -32,7 +32,7 @@ SearchPattern::SearchPattern(const QString& searchText) {
   const QString lowered = searchText.toLower();
   bytes_ = Windows1252::encode(lowered);
   // "?" stands for what the encoding cannot hold: such a text matches nothing.
-  canMatch_ = !lowered.isEmpty() && Windows1252::decode(bytes_) == lowered;
+  canMatch_ = !lowered.isEmpty() && Windows1252::unencodable(lowered).isEmpty();
   for (qsizetype i = 1; i < bytes_.size(); ++i) {
     if (commonness(bytes_[i]) < commonness(bytes_[rarest_])) rarest_ = i;
   }

@@ -5,7 +5,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr qsizetype kVerseNumberLength = 2;
 
 bool isBlank(const QString& text, qsizetype i) { return i >= 0 && i < text.size() && text.at(i) == u' '; }
 
@@ -38,7 +37,7 @@ QString wholeLines(const std::vector<QString>& displayLines, int from, int to, V
       const QString heading = CorpusLines::headingText(line) + kCrLf + kCrLf;
       text += text.isEmpty() ? heading : kCrLf + kCrLf + heading;
     } else if (CorpusLines::isVerseStart(line)) {
-      text += u' ' + (numbers == VerseNumbers::Keep ? line : CorpusLines::trimBlanks(line.mid(kVerseNumberLength)));
+      text += u' ' + (numbers == VerseNumbers::Keep ? line : CorpusLines::trimBlanks(line.mid(CorpusLines::kVerseNumberLength)));
     } else {
       text += line;
     }

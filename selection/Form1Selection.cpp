@@ -34,7 +34,7 @@ void Form1::ShowVerseNumberHighlight() {
   PictureBox& page = *PictureMessages;
   const bool bold = page.font().bold();
   page.setFontBold(false);
-  const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(2));
+  const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(CorpusLines::kVerseNumberLength));
   page.setFontBold(bold);
   Shape1->setGeometry(PrintedRow::kTextLeft, 0, width, LineHeight);
   Shape1->setVisible(true);

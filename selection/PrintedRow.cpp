@@ -2,12 +2,6 @@
 
 #include "corpus/CorpusLines.h"
 
-namespace {
-
-constexpr qsizetype kVerseNumberLength = 2;
-
-}  // namespace
-
 PrintedRow PrintedRow::of(const QString& displayLine, const CharWidth& width) {
   PrintedRow row;
   Style style = Style::Page;
@@ -17,7 +11,7 @@ PrintedRow PrintedRow::of(const QString& displayLine, const CharWidth& width) {
     style = Style::Heading;
   } else if (CorpusLines::isVerseStart(displayLine)) {
     row.text = displayLine;
-    numberLength = std::min(kVerseNumberLength, displayLine.size());
+    numberLength = std::min(CorpusLines::kVerseNumberLength, displayLine.size());
   } else {
     row.text = CorpusLines::withoutLeadingBlanks(displayLine);
     if (row.text == CorpusLines::kEndMarker) row.text.clear();
