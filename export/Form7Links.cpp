@@ -80,7 +80,7 @@ void Form7::Command1_Click() {
   // The entry itself goes, never what a link of that name points to.
   const QString path = File1->path() + u'/' + name;
   if (const FileResult removed = TextFiles::removeOwn(path); !removed.ok())
-    MsgBox(QStringLiteral("The file \"%1\" cannot be deleted: %2.").arg(path, removed.error));
+    reportUndeletable(path, removed.error);
   File1->refresh();
 }
 

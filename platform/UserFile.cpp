@@ -25,7 +25,7 @@ bool UserFile::write(const QByteArray& bytes) {
 bool UserFile::remove() {
   if (readFailed_) return false;
   const FileResult result = TextFiles::remove(path_);
-  if (!result.ok()) MsgBox(QStringLiteral("The file \"%1\" cannot be deleted: %2.").arg(path_, result.error));
+  if (!result.ok()) reportUndeletable(path_, result.error);
   return result.ok();
 }
 
@@ -41,4 +41,8 @@ void reportUnreadable(const QString& path, const QString& reason) {
 
 void reportUnwritable(const QString& path, const QString& reason) {
   MsgBox(QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, reason));
+}
+
+void reportUndeletable(const QString& path, const QString& reason) {
+  MsgBox(QStringLiteral("The file \"%1\" cannot be deleted: %2.").arg(path, reason));
 }

@@ -36,3 +36,4 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, TextFiles::Durab
 // The messages naming a file and the reason it failed.
 void reportUnreadable(const QString& path, const QString& reason);
 void reportUnwritable(const QString& path, const QString& reason);
+void reportUndeletable(const QString& path, const QString& reason);

@@ -22,6 +22,12 @@ namespace {
 // A line break of any system counts as the carriage return the box refuses.
 bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
+// What is selected in the history, a line break across lines kept (the
+// search box then refuses it).
+QString selectedHistory(const QPlainTextEdit& history) {
+  return history.textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 QString Form1::CurrentBookName() const { return CorpusLines::bookName(LabelButtom->text()); }
@@ -56,17 +62,14 @@ void Form1::CheckBook_Click() {
 }
 
 void Form1::Text1_DblClick() {
+  const QString selected = selectedHistory(*Text2);
   QTextCursor cursor = Text2->textCursor();
-  // A selection across lines keeps its line break, which the box refuses.
-  const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   cursor.clearSelection();
   Text2->setTextCursor(cursor);
   Text1->setText(selected);
 }
 
-void Form1::Text2_DblClick() {
-  Text1->setText(Text2->textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")));
-}
+void Form1::Text2_DblClick() { Text1->setText(selectedHistory(*Text2)); }
 
 void Form1::CommandSearch_Click() {
   if (Text1->text().isEmpty()) return;
