@@ -3,7 +3,7 @@
 # skipping those already present.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do
