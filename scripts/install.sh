@@ -113,10 +113,7 @@ copy_whole() {
 
 check_install() {
   check_writable "$app_dir"
-  local dir
-  for dir in applications metainfo icons/hicolor/scalable/apps icons/hicolor/256x256/apps; do
-    check_writable "$data_home/$dir"
-  done
+  check_writable "$data_home"
   if [ -e "$app_dir" ] && [ ! -d "$app_dir" ]; then
     fail "Cannot install Lumivar: $app_dir is not a folder. Nothing was changed."
   fi
@@ -137,21 +134,27 @@ build_program() {
     fail "Cannot install Lumivar: $build_dir holds no built program (bash scripts/build.sh builds one). Nothing was changed."
 }
 
+# The files the build staged for the data folder, one relative path a line.
+staged_files() {
+  (cd "$build_dir/install/share" && find . -type f | sed 's|^\./||' | sort)
+}
+
 # Copies the menu entry, icons and metainfo staged by the build into the data
 # folder; the entry gets the program's path. Prints each path it wrote.
 install_desktop_files() {
-  local staged="$build_dir/install/share" file target
-  while IFS= read -r -d '' file; do
-    target="$data_home/${file#"$staged"/}"
+  local file target
+  while IFS= read -r file; do
+    target="$data_home/$file"
     mkdir -p -- "$(dirname "$target")"
     if [[ "$file" == *.desktop ]]; then
-      { cat -- "$file"; printf 'TryExec=%s\nExec="%s"\n' "$app_dir/lumivar" "$app_dir/lumivar"; } >"$target.new"
+      { cat -- "$build_dir/install/share/$file"; printf 'TryExec=%s\nExec="%s"\n' "$app_dir/lumivar" "$app_dir/lumivar"; } \
+        >"$target.new"
       mv -f -- "$target.new" "$target"
     else
-      copy_whole "$file" "$target"
+      copy_whole "$build_dir/install/share/$file" "$target"
     fi
     echo "$target"
-  done < <(find "$staged" -type f -print0 | sort -z)
+  done < <(staged_files)
   # Icon themes notice a new icon by their folder's time.
   touch -- "$data_home/icons/hicolor"
 }
@@ -159,7 +162,8 @@ install_desktop_files() {
 install_program() {
   check_install
   build_program
-  local kept installed
+  local kept installed file
+  while IFS= read -r file; do check_writable "$data_home/$(dirname "$file")"; done < <(staged_files)
   kept="$(user_files)"
   mkdir -p -- "$app_dir"
   copy_whole "$build_dir/lumivar" "$app_dir/lumivar"
