@@ -71,7 +71,7 @@ listing() { find "$HOME" -exec stat -c '%n %s %Y' {} + | sort; }
 install_read_only() {
   if [ "$(id -u)" -ne 0 ]; then
     chmod -R a-w "$HOME/.local"
-    bash "$installer" --build-dir "$build" || return
+    bash "$installer" --build-dir "$build"
     return
   fi
   unshare -m bash -c 'mount --bind -o ro "$1" "$1" && exec bash "$2" --build-dir "$3"' _ \

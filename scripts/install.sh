@@ -105,6 +105,12 @@ listed_files() {
   grep '^/' "$app_dir/$marker" | grep -v '/\.\./' || true
 }
 
+# Prints a heading and under it the names, one a line.
+name_files() {
+  echo "$1"
+  sed 's/^/  /' <<<"$2"
+}
+
 # Copies FROM to TO whole: a program or entry never shows half written.
 copy_whole() {
   cp -- "$1" "$2.new"
@@ -172,10 +178,7 @@ install_program() {
     >"$app_dir/$marker.new"
   mv -f -- "$app_dir/$marker.new" "$app_dir/$marker"
   echo "Installed Lumivar in $app_dir; it is in the desktop's menu as \"La Sainte Bible\" (\"The Holy Bible\")."
-  if [ -n "$kept" ]; then
-    echo "Your files there are kept as they were:"
-    sed 's/^/  /' <<<"$kept"
-  fi
+  [ -z "$kept" ] || name_files "Your files there are kept as they were:" "$kept"
   echo "To remove it: bash scripts/install.sh --uninstall${prefix:+ --prefix \"$app_dir\"}"
 }
 
@@ -212,8 +215,7 @@ finish_uninstall() {
     rmdir -- "$app_dir"
     return
   fi
-  echo "Kept your files in $app_dir:"
-  sed 's/^/  /' <<<"$1"
+  name_files "Kept your files in $app_dir:" "$1"
   echo "To remove them too: bash scripts/install.sh --uninstall --purge${prefix:+ --prefix \"$app_dir\"}"
 }
 
