@@ -213,4 +213,8 @@ QImage sidePicture(int w, int h) {
   return image;
 }
 
+void paintOpenBook(QPainter& p, const QRectF& r, const QColor& cover, const QColor& page) {
+  drawOpenBook(p, r, cover, page);
+}
+
 }  // namespace Artwork

@@ -1,0 +1,42 @@
+// Writes the program's icon as the menu entry's two pictures: a scalable SVG
+// and a 256-pixel PNG.   lumivar_icon_files OUT.svg OUT.png
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <cstdio>
+
+#include "install/ProgramIcon.h"
+
+namespace {
+constexpr int kSize = 256;
+
+bool writeSvg(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(kSize, kSize));
+  svg.setViewBox(QRect(0, 0, kSize, kSize));
+  svg.setTitle(QStringLiteral("Lumivar"));
+  svg.setDescription(QStringLiteral("La Sainte Bible: a cross above an open book"));
+  {
+    QPainter p(&svg);
+    if (!p.isActive()) return false;
+    ProgramIcon::paint(p, kSize);
+  }
+  return QFileInfo(path).size() > 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s OUT.svg OUT.png\n", argv[0]);
+    return 2;
+  }
+  const QString svgPath = QString::fromLocal8Bit(argv[1]);
+  const QString pngPath = QString::fromLocal8Bit(argv[2]);
+  if (!writeSvg(svgPath) || !ProgramIcon::image(kSize).save(pngPath, "PNG")) {
+    std::fprintf(stderr, "%s: cannot write the icon files\n", argv[0]);
+    return 1;
+  }
+  return 0;
+}
