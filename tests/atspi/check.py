@@ -6,6 +6,7 @@ page after Page Down and after a Locate, and every control by its name.
 
 Exits 0 when all holds, 1 on the first failure, 77 (skipped) when the
 registry cannot start."""
+import os
 import subprocess
 import sys
 import time
@@ -265,7 +266,8 @@ def main():
     desktop = start_registry()
     listen()
     corpus = corpus_lines(corpus_path)
-    reader = subprocess.Popen([program])
+    # On the virtual screen: the offscreen platform of the other tests has no bridge.
+    reader = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         main_window, page = first_page(desktop, corpus)
         controls(main_window, MAIN_WINDOW_CONTROLS, "main window")
