@@ -9,6 +9,7 @@
 #include "app/Module1.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
 #include "speech/QtSpeechEngine.h"
 
 namespace {
@@ -21,6 +22,7 @@ const QString kEngineFailed = QStringLiteral("Reading aloud stopped: the speech 
 // A speech service started on first use takes a few seconds; one that has
 // not answered by then is taken as missing.
 constexpr int kOpeningTimeoutMs = 15000;
+constexpr double kTextLeft = 100;  // twips, where the page's rows begin
 
 ReadAloud::EngineFactory& engineFactory() {
   static ReadAloud::EngineFactory factory;
@@ -167,10 +169,16 @@ bool ReadAloud::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// The menu opens on the page's second row, or under the first highlighted
+// row, its one row chosen: Enter runs it.
 void ReadAloud::showKeyboardMenu() {
   QMenu menu(&form_);
   QAction* command = menu.addAction(isReading() ? QStringLiteral("Stop Reading\tCtrl+R")
                                                 : QStringLiteral("Read Aloud\tCtrl+R"));
   connect(command, &QAction::triggered, this, &ReadAloud::toggle);
-  menu.exec(form_.PictureMessages->mapToGlobal(QPoint(0, 0)));
+  menu.setActiveAction(command);
+  const auto highlighted = HighlightedLines::of(form_);
+  const int row = highlighted ? highlighted->first - form_.pLineNo + 1 : 1;
+  const QPoint at(Twips::toPixels(kTextLeft), Twips::toPixels(double(row) * form_.LineHeight));
+  menu.exec(form_.PictureMessages->mapToGlobal(at));
 }

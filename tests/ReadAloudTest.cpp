@@ -150,6 +150,7 @@ TEST_F(ReadAloudTest, ThePagesKeyboardMenuOffersTheCommand) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     for (QAction* action : menu->actions()) captions << action->text();
+    if (menu->activeAction() != menu->actions().front()) return;  // Enter would run nothing
     menu->actions().front()->trigger();
     menu->close();
   });
