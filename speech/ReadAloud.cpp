@@ -52,9 +52,7 @@ bool ReadAloud::handleKey(Form1& form, const QKeyEvent& key) {
     reader->stop();
     return true;
   }
-  // The hidden page is not read while the HTML view shows.
-  if (key.key() != Qt::Key_R || key.modifiers() != Qt::ControlModifier || form.WebBrowser1->isVisible())
-    return false;
+  if (key.key() != Qt::Key_R || key.modifiers() != Qt::ControlModifier || !reader->pageShown()) return false;
   reader->toggle();
   return true;
 }
@@ -160,8 +158,11 @@ void ReadAloud::bringIntoView(const Utterance& utterance) {
   form_.pGetDataFromFilePerPage();
 }
 
+// The hidden page is not read while the HTML view shows over it.
+bool ReadAloud::pageShown() const { return !form_.WebBrowser1->isVisible(); }
+
 bool ReadAloud::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ContextMenu &&
+  if (event->type() == QEvent::ContextMenu && pageShown() &&
       static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
     showKeyboardMenu();
     return true;

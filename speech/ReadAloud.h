@@ -41,6 +41,7 @@ class ReadAloud : public QObject {
   enum class State { Idle, Opening, Reading };
 
   explicit ReadAloud(Form1& form);
+  bool pageShown() const;
   std::vector<Utterance> whatToRead() const;
   void startReading();
   void opened(bool frenchVoice);
