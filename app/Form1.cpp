@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "accessibility/AccessibleControls.h"
 #include "app/Module1.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "speech/ReadAloud.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ Form1::Form1(QWidget* parent)
   Twips::resize(this, 12000, 8364);
   initControls();
   connectEvents();
+  AccessibleControls::describeMainWindow(*this);
+  ReadAloud::install(*this);
 }
 
 Form1::~Form1() {

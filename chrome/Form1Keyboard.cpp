@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "platform/Twips.h"
+#include "speech/ReadAloud.h"
 
 #include <cmath>
 
@@ -73,6 +74,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* focus = focusWidget();
   const QWidget* widget = focus ? focus : this;
   if (watched != widget) return false;
+  if (ReadAloud::handleKey(*this, *static_cast<QKeyEvent*>(event))) return true;
   // Text boxes and lists keep their own keys.
   if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
       qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
