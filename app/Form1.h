@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
+#include "reader/RowFonts.h"
 
 class QAction;
 class QLabel;
@@ -69,6 +70,7 @@ class Form1 : public PictureBox {
   int PageTextWidth = 0;
   int HeadingLookup = 0;
   void SetChapterCaption(const QString& headingText);
+  std::vector<RowFonts> PrintedFonts;  // row k of the page (pLineNo + k) as printed
   QImage Image7;  // the page watermark, painted five times its size
 
   // --- Book and chapter navigation (reader/) ---
@@ -352,9 +354,9 @@ class Form1 : public PictureBox {
   void RunFirstAutoScroll();
   void RestartTicks();
   void DrawEndOfText(double y);
-  void PrintHeading(const QString& line);
-  void PrintVerseStart(const QString& line);
-  void PrintOtherLine(const QString& line);
+  RowFonts PrintHeading(const QString& line);
+  RowFonts PrintVerseStart(const QString& line);
+  RowFonts PrintOtherLine(const QString& line);
   void PaintWatermark();
   QImage WatermarkScaled;
   int DelayBoxValue() const;
