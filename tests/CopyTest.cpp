@@ -211,3 +211,19 @@ TEST_F(CopyTest, AClipboardHeldElsewhereIsReported) {
   EXPECT_TRUE(lastMessage().startsWith("The clipboard could not be read")) << lastMessage().toStdString();
   EXPECT_FALSE(form->NotesWindow);
 }
+
+TEST_F(CopyTest, PartOfARowEndsWhereTheDoublePressEndsAWord) {
+  if (!fullTextEmbedded()) GTEST_SKIP() << "the full text was not embedded in this build";
+  openWindow();
+  showFrom(kChapter1);
+  const QString& verse1 = line(form->pLineNo + 2);
+  ASSERT_TRUE(verse1.startsWith("1. Généalogie de Jésus-Christ, fils"));
+  // The File row copies what the band of a picked word covers.
+  for (const QString& word : {QStringLiteral("Christ"), QStringLiteral("Jésus")}) {
+    doublePress(spanOf(verse1, word).middle(), rowY(2));
+    ASSERT_EQ(form->PickedWord, word);
+    form->LabelMenu_MouseMove(0);
+    form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
+    EXPECT_EQ(clipboard.held, word);
+  }
+}
