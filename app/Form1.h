@@ -105,6 +105,7 @@ class Form1 : public PictureBox {
   void ImageChaptCopy_Click();
   void ImagePaste_Click();
   void mCopySelectedTexttoClipboard_Click();
+  void CopyHighlight();  // Ctrl+C
 
   // --- Bookmarks (bookmarks/) ---
   void CommandBookmark_Click();
@@ -369,6 +370,8 @@ class Form1 : public PictureBox {
   PrintedRow PrintedRowOf(int line) const;
   void HideSelectionIcons();
   void PutOnClipboard(const QString& text);
+  QString HighlightedText() const;
+  void PutCopiedText(const QString& text);
   int SelectedBookmark() const;
   void EndRename();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.

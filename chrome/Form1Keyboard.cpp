@@ -79,7 +79,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->matches(QKeySequence::Copy)) {
-    ImageCopy_Click();
+    CopyHighlight();
     return true;
   }
   if (const int step = textSizeStep(*key)) {
