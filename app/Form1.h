@@ -354,6 +354,7 @@ class Form1 : public PictureBox {
   void ArrowStep(int index);
   void RunFirstAutoScroll();
   void RestartTicks();
+  void ResumeAutoScroll();
   void DrawEndOfText(double y);
   RowFonts PrintHeading(const QString& line);
   RowFonts PrintVerseStart(const QString& line);

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/Form1.h"
@@ -83,12 +85,19 @@ bool Form1::ShowStartPicture() {
   return true;
 }
 
+// The view covers the page: nothing may move the page out of sight (the
+// next view or save would take a chapter the user never saw), so automatic
+// scrolling waits, the lists over the page close and the keys go to the view.
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
   ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
+  Timer3->stop();
+  ListBooks->hide();
+  ListChapters->hide();
   WebBrowser1->setVisible(true);
   WebBrowser1->raise();
+  WebBrowser1->setFocus();
 }
 
 void Form1::ImageSwitchViews_Click() {
@@ -107,8 +116,9 @@ void Form1::ShowPage() {
   for (EventLabel* title : LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
-  // The keys move the page again.
+  // The keys move the page again, and automatic scrolling goes on.
   PictureMessages->setFocus();
+  ResumeAutoScroll();
 }
 
 void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {
