@@ -24,6 +24,9 @@ void Form1::initBookmarks() {
   // A click on an entry is a jump and leaves the keyboard to the page; the
   // list takes it only when reached with Tab, to go through its entries.
   List2->setFocusPolicy(Qt::TabFocus);
+  // An entry runs on past the list's edge (its blanks keep the key out of
+  // view): it is cut there, not ended with "…".
+  List2->setTextElideMode(Qt::ElideNone);
   Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
   mDelete = new QMenu(QStringLiteral("Delete"), this);
   mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));

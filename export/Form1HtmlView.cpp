@@ -31,6 +31,7 @@ const QStringList kStartPictureLines = {
 }  // namespace
 
 void Form1::mVHtml_Click(int index) {
+  mVHtml[index]->setCheckable(true);
   mVHtml[index]->setChecked(true);
   BuildHtmlView();
 }
@@ -106,7 +107,10 @@ void Form1::ImageSwitchViews_Click() {
     ShowPage();
     return;
   }
-  for (int i = 1; i <= 4; ++i) mVHtml[i]->setChecked(false);
+  for (int i = 1; i <= 4; ++i) {
+    mVHtml[i]->setChecked(false);
+    mVHtml[i]->setCheckable(false);
+  }
   mHTMLView->popup(QCursor::pos());
 }
 

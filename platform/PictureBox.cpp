@@ -319,15 +319,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     blank -= shown;
   }
   for (const QRect& area : blank) painter.fillRect(area, backColor_);
+  // Border and fill both mask the drawing, each pixel once, so that a letter
+  // under the border stays whole as it does inside.
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   for (const auto& shape : maskShapes_) {
-    if (!shape->isVisible()) continue;
-    const QRectF pixels = shape->pixels();
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.fillRect(pixels, shape->fill());
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect area = shape->pixels().toRect();
+    if (!shape->isVisible() || area.isEmpty()) continue;
+    painter.fillRect(area.adjusted(1, 1, -1, -1), shape->fill());
     painter.setPen(shape->border());
-    painter.drawRect(pixels.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -111,6 +111,8 @@ TEST_F(HtmlViewTest, BrowserOptionHandsTheNumberedFileToTheBrowserAndStaysOnTheP
 
 TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
   openWindow();
+  // As an earlier choice of "Current Book" left it.
+  form->mVHtml[2]->setCheckable(true);
   form->mVHtml[2]->setChecked(true);
   QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
   ASSERT_TRUE(form->mHTMLView->isVisible());
@@ -118,6 +120,8 @@ TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
   for (QAction* item : form->mHTMLView->actions()) {
     captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+    // The views are commands: only the option shows a check box.
+    EXPECT_EQ(item->isCheckable(), item == form->mOpeninBrowser) << item->text().toStdString();
   }
   EXPECT_EQ(captions, QStringList({"Current Chapter", "Current Book", "Lumivar", "Last View", "-",
                                    "Open in Browser Option"}));
@@ -186,4 +190,23 @@ TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
   form->ImageSwitchViews_Click();
   EXPECT_TRUE(form->Timer3->isActive());
   form->mStopScroll_Click();
+}
+
+// Against the bar behind them, the enabled titles' letters are pale; while
+// the view shows, the titles cannot open and their letters are sunk in.
+TEST_F(HtmlViewTest, MenuTitlesThatCannotOpenLookDisabled) {
+  openWindow();
+  const auto sunkenPixels = [&](int title) {
+    const QRect area = form->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
+    const QImage bar = form->PictureMenu->grab(area).toImage();
+    int sunken = 0;
+    for (int y = 0; y < bar.height(); ++y)
+      for (int x = 3; x < bar.width(); ++x)
+        if (qGray(bar.pixel(x, y)) < qGray(bar.pixel(0, y)) - 30) ++sunken;
+    return sunken;
+  };
+  for (int title = 0; title < 3; ++title) EXPECT_EQ(sunkenPixels(title), 0) << title;
+  choose(1);
+  ASSERT_TRUE(webViewShown());
+  for (int title = 0; title < 3; ++title) EXPECT_GT(sunkenPixels(title), 10) << title;
 }
