@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr double kMinimumWidth = 7000;
-constexpr double kMinimumHeight = 5300;
-
 std::optional<double> readNumber(const IniFile& ini, const QString& key, const QString& defaultValue) {
   bool ok = false;
   const double value = ini.value(Moduleini::kSection, key, defaultValue).toDouble(&ok);
@@ -51,9 +48,9 @@ void ReadSettings(Form1& form) {
   }
   if (form.WindowState != Form1::WindowStates::Maximized) {
     const QSizeF screen = Screen::sizeTwips();
-    readSize(form, ini, QStringLiteral("Form1W"), QStringLiteral("12000"), kMinimumWidth, screen.width(),
+    readSize(form, ini, QStringLiteral("Form1W"), QStringLiteral("12000"), Moduleini::kMinimumWidth, screen.width(),
              Twips::setWidth, Twips::Width);
-    readSize(form, ini, QStringLiteral("Form1H"), QStringLiteral("8364"), kMinimumHeight, screen.height(),
+    readSize(form, ini, QStringLiteral("Form1H"), QStringLiteral("8364"), Moduleini::kMinimumHeight, screen.height(),
              Twips::setHeight, Twips::Height);
     if (const auto left = readNumber(ini, QStringLiteral("Form1L"), formatNumber(Twips::Left(&form))))
       Twips::setLeft(&form, *left);

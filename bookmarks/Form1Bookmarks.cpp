@@ -21,6 +21,12 @@ void Form1::initBookmarks() {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(9);
   List2->setFont(font);
+  // A click on an entry is a jump and leaves the keyboard to the page; the
+  // list takes it only when reached with Tab, to go through its entries.
+  List2->setFocusPolicy(Qt::TabFocus);
+  // An entry runs on past the list's edge (its blanks keep the key out of
+  // view): it is cut there, not ended with "…".
+  List2->setTextElideMode(Qt::ElideNone);
   Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
   mDelete = new QMenu(QStringLiteral("Delete"), this);
   mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
@@ -77,6 +83,7 @@ void Form1::List2_Click() {
   pGetDataFromFilePerPage();
   ShowRowHighlight(0);
   SelStartLine = SelEndLine = line;
+  if (!List2->hasFocus()) PictureMessages->setFocus();
 }
 
 // The first click opens the box on the entry's label, the second gives the

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/Form1.h"
@@ -29,6 +31,7 @@ const QStringList kStartPictureLines = {
 }  // namespace
 
 void Form1::mVHtml_Click(int index) {
+  mVHtml[index]->setCheckable(true);
   mVHtml[index]->setChecked(true);
   BuildHtmlView();
 }
@@ -83,12 +86,19 @@ bool Form1::ShowStartPicture() {
   return true;
 }
 
+// The view covers the page: nothing may move the page out of sight (the
+// next view or save would take a chapter the user never saw), so automatic
+// scrolling waits, the lists over the page close and the keys go to the view.
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
   ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
+  Timer3->stop();
+  ListBooks->hide();
+  ListChapters->hide();
   WebBrowser1->setVisible(true);
   WebBrowser1->raise();
+  WebBrowser1->setFocus();
 }
 
 void Form1::ImageSwitchViews_Click() {
@@ -97,7 +107,10 @@ void Form1::ImageSwitchViews_Click() {
     ShowPage();
     return;
   }
-  for (int i = 1; i <= 4; ++i) mVHtml[i]->setChecked(false);
+  for (int i = 1; i <= 4; ++i) {
+    mVHtml[i]->setChecked(false);
+    mVHtml[i]->setCheckable(false);
+  }
   mHTMLView->popup(QCursor::pos());
 }
 
@@ -107,8 +120,9 @@ void Form1::ShowPage() {
   for (EventLabel* title : LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
-  // The keys move the page again.
+  // The keys move the page again, and automatic scrolling goes on.
   PictureMessages->setFocus();
+  ResumeAutoScroll();
 }
 
 void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {

@@ -203,3 +203,18 @@ TEST_F(BookmarksTest, AnEmptyListAtExitDeletesTheFile) {
   form->Form_Unload();
   EXPECT_FALSE(folder.exists(kFile));
 }
+
+TEST_F(BookmarksTest, AnEntryLongerThanTheListIsCutAtItsEdge) {
+  openWindow();
+  BookmarkItems::append(*form->List2, BookmarkEntry::renamed(QString(100, u'W'), QStringLiteral("1. Un")));
+  QCoreApplication::processEvents();
+  const QImage shown = form->List2->viewport()->grab().toImage();
+  const QRect row = form->List2->visualItemRect(form->List2->item(0)) & shown.rect();
+  // Up to the edge the row shows its letters, whole strokes from top to
+  // baseline; an ellipsis would leave only dots on the baseline there.
+  int inked = 0;
+  for (int x = row.right() - 6; x <= row.right(); ++x)
+    for (int y = row.top(); y < row.center().y(); ++y)
+      if (qGray(shown.pixel(x, y)) < 100) ++inked;
+  EXPECT_GT(inked, 0);
+}
