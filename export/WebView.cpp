@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -37,6 +38,7 @@ WebView::WebView(QWidget* parent)
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   setBrowserDefaults(*browser_);
+  browser_->installEventFilter(this);
   browser_->viewport()->installEventFilter(this);
   setFocusProxy(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, &WebView::linkClicked);
@@ -136,6 +138,14 @@ void WebView::finish() {
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  // A link reached with the keyboard and opened with Enter is reported as
+  // a pointed one is, before it is followed.
+  if (watched == browser_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (const QString link = focusedLink(); !link.isEmpty()) setHovered(link);
+    }
+  }
   if (watched == browser_->viewport()) {
     if (event->type() == QEvent::MouseMove) hoverAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (event->type() == QEvent::Leave) setHovered({});
@@ -146,6 +156,16 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 void WebView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   browser_->setGeometry(rect());
+}
+
+// The link the keyboard is on: the text browser selects it whole, and opens
+// the one its selection starts with.
+QString WebView::focusedLink() const {
+  QTextCursor at = browser_->textCursor();
+  if (!at.hasSelection()) return {};
+  at.setPosition(at.selectionStart());
+  at.movePosition(QTextCursor::NextCharacter);
+  return at.charFormat().anchorHref();
 }
 
 // The raw attribute text, so an anchor comes back exactly as written.

@@ -60,6 +60,7 @@ class WebView : public QWidget {
   void load(const QString& path);
   void showInGeneralReader(const QString& html);
   void showBackground(const QBrush& page);
+  QString focusedLink() const;
   void scrollTo(const QString& anchor);
   void finish();
   void hoverAt(const QPoint& viewportPos);

@@ -185,6 +185,19 @@ TEST_F(WebViewTest, PagesShowAsABrowserShowsThem) {
   EXPECT_EQ(blackRows, 2);
 }
 
+// The keyboard reaches a link with Tab; Enter reports it as a pointed link
+// is reported, then follows it.
+TEST_F(WebViewTest, LinkOpenedWithEnterIsAnnouncedWithItsTarget) {
+  const QString path = page("keys.html", "<p>Avant</p><p><a href=\"#Jean 3!l&amp;a\">le lien</a></p>");
+  view.Navigate(path);
+  events.clear();
+  browser()->setFocus();
+  QTest::keyClick(browser(), Qt::Key_Tab);
+  QTest::keyClick(browser(), Qt::Key_Return);
+  EXPECT_EQ(events, QStringList({"status " + path + "#Jean 3!l&a", "before", "complete"}));
+  EXPECT_EQ(view.LocationURL(), path + "#Jean 3!l&a");
+}
+
 // A long page shows its first screens at once and the rest as the window
 // waits for events; another page shown meanwhile stays alone.
 TEST_F(WebViewTest, LongPageFillsInBetweenEvents) {
