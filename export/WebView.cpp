@@ -107,6 +107,9 @@ void WebView::load(const QString& path) {
   browser_->setSearchPaths({folder});
   const QString html = Windows1252::decode(bytes);
   if (!filler_->start(document, html, folder)) showInGeneralReader(html);
+  // The view's own cursor goes back to the top: one left at the end would
+  // move on with the blocks added there, and the view would follow it down.
+  browser_->setTextCursor(QTextCursor(&document));
   showBackground(document.rootFrame()->frameFormat().background());
 }
 

@@ -215,6 +215,7 @@ TEST_F(WebViewTest, LongPageFillsInBetweenEvents) {
   view.GoBack();
   EXPECT_TRUE(QTest::qWaitFor([&] { return document.blockCount() == 2000; }, 10000));
   EXPECT_EQ(document.lastBlock().text(), "Ligne 2000");
+  EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);  // the reader is left at the top
 }
 
 // Markup the quick reader does not know, found part-way down a long page,
