@@ -118,11 +118,11 @@ void WebView::showInGeneralReader(const QString& html) {
   showBackground(browser_->document()->rootFrame()->frameFormat().background());
 }
 
-// The page's colour reaches below its end, as in a browser; white when it
-// has none.
+// The page's colour or picture reaches below its end, as in a browser;
+// white when it has none.
 void WebView::showBackground(const QBrush& page) {
   QPalette palette = browser_->palette();
-  palette.setColor(QPalette::Base, page.style() == Qt::NoBrush ? QColor(Qt::white) : page.color());
+  palette.setBrush(QPalette::Base, page.style() == Qt::NoBrush ? QBrush(Qt::white) : page);
   browser_->setPalette(palette);
 }
 
