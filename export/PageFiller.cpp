@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <limits>
 
 #include "export/PageDocument.h"
 
@@ -36,10 +35,6 @@ bool PageFiller::start(QTextDocument& document, const QString& html, const QStri
   append(firstBlocks);
   if (!markup_->atEnd()) timer_.start();
   return true;
-}
-
-void PageFiller::finish() {
-  if (filling() && fill(std::numeric_limits<size_t>::max())) stop();
 }
 
 void PageFiller::stop() {

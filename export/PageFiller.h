@@ -21,11 +21,8 @@ class PageFiller : public QObject {
   // False, with the document untouched, when the page is not one the quick
   // reader knows.
   bool start(QTextDocument& document, const QString& html, const QString& folder);
-  // The rest of the page now (a jump to an anchor needs the whole page).
-  void finish();
   // Leaves the rest out: the document is about to show another page.
   void stop();
-  bool filling() const { return timer_.isActive(); }
 
  signals:
   // Markup the quick reader does not know came after the start: the page

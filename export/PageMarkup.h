@@ -13,7 +13,8 @@
 // block of its own, empty paragraphs take no room, white space collapses,
 // and a font or bold left open goes on into the next paragraphs. It reads a
 // few blocks at a time, so a long page can show before it is all read. A
-// page that uses anything else is left to the general reader.
+// page that uses anything else (named anchors among it, so a jump inside a
+// page never waits for the page to be read) is left to the general reader.
 class PageMarkup {
  public:
   // A browser's sizes, in pixels: the body's margin, the default text, and

@@ -127,7 +127,6 @@ void WebView::showBackground(const QBrush& page) {
 }
 
 void WebView::scrollTo(const QString& anchor) {
-  if (!anchor.isEmpty()) filler_->finish();
   if (anchor.isEmpty())
     browser_->verticalScrollBar()->setValue(0);
   else
