@@ -14,6 +14,7 @@
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
+#include "export/PictureDensity.h"
 #include "export/WebView.h"
 #include "platform/BitmapFile.h"
 #include "platform/Dialogs.h"
@@ -26,7 +27,6 @@ namespace {
 const QStringList kStartPictureLines = {
     QStringLiteral("<html>"), QStringLiteral("<body>"), QStringLiteral(R"(<p align="center"><img src="tmp.bmp"></p>)"),
     QStringLiteral("</body>"), QStringLiteral("</html>")};
-
 
 }  // namespace
 
@@ -77,7 +77,10 @@ QString Form1::WriteViewFile(const QString& heading) {
 bool Form1::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
   // The picture as it shows on its panel: a bitmap holds no transparency.
-  const QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  // At every pixel of the screen, so that the view shows it as sharp and
+  // as big as the panel does at any scale.
+  QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  PictureDensity::declare(picture);
   if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines), TextFiles::Durability::Scratch) ||
       !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture), TextFiles::Durability::Scratch))
     return false;

@@ -52,7 +52,11 @@ ReadResult readBytes(const QString& path, qint64 sizeLimit) {
   if (info.size() > sizeLimit) return readFailure(tooLarge(sizeLimit));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return readFailure(reasonOf(file));
-  QByteArray bytes = file.read(sizeLimit + 1);
+  // What the file holds and a byte more, rather than the limit: a read sets
+  // room aside for all it may get, which took longer than the read itself.
+  QByteArray bytes = file.read(std::min(info.size(), sizeLimit) + 1);
+  // A file that grew since it was measured is read on, up to the limit.
+  if (bytes.size() > info.size() && bytes.size() <= sizeLimit) bytes += file.read(sizeLimit + 1 - bytes.size());
   if (file.error() != QFileDevice::NoError) return readFailure(reasonOf(file));
   if (bytes.size() > sizeLimit) return readFailure(tooLarge(sizeLimit));
   return {ReadResult::Outcome::Read, std::move(bytes), {}};
