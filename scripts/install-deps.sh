@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# skipping those already present.
+# and any more a script names (bash install-deps.sh clang ...), skipping
+# those already present.
 set -euo pipefail
 
 packages=(cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation xvfb xauth)
+          fonts-liberation xvfb xauth "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
