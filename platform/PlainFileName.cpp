@@ -20,6 +20,8 @@ bool isDeviceName(const QString& name) {
 
 QString plainFileNameProblem(const QString& name) {
   if (name.trimmed().isEmpty()) return QStringLiteral("no name was given");
+  // Half a character (a lone surrogate) has no form on disk.
+  if (!QStringView(name).isValidUtf16()) return QStringLiteral("it holds an invalid character");
   for (const QChar c : name) {
     if (kForbidden.contains(c)) return QStringLiteral("it holds \"%1\"").arg(c);
     if (c.unicode() < 0x20 || c.unicode() == 0x7F) return QStringLiteral("it holds a control character");
