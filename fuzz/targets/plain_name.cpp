@@ -32,17 +32,19 @@ bool systemsRefuse(const QString& name) {
          digits.contains(stem[3]);
 }
 
-// A name taken is one new file directly inside the folder, found there under that name.
+// A name taken is one new file directly inside the folder, found there
+// under that name: written as a search log is, then renamed as a save is.
 void checkWrittenInside(const QString& name) {
   static const QTemporaryDir folder;
   const QString path = folder.path() + u'/' + name + QStringLiteral(".html");
   FUZZ_CHECK(QFileInfo(QDir::cleanPath(path)).absolutePath() == folder.path());
   if (QFile::encodeName(name).size() > 200) return;  // longer than file systems allow
-  if (!TextFiles::writeOwnBytes(path, "x", TextFiles::Durability::Scratch).ok()) return;
+  if (!TextFiles::writeOwnBytes(path, "x", TextFiles::Durability::Synced).ok()) return;
+  const QString renamed = folder.path() + u'/' + name + QStringLiteral(".txt");
+  FUZZ_CHECK(SaveTarget::giveName(path, renamed).ok());
   const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  FUZZ_CHECK(entries.size() == 1);
-  FUZZ_CHECK(QFile::encodeName(entries.first()) == QFile::encodeName(name + QStringLiteral(".html")));
-  FUZZ_CHECK(TextFiles::removeOwn(path).ok());
+  FUZZ_CHECK(entries == QStringList{name + QStringLiteral(".txt")});
+  FUZZ_CHECK(TextFiles::removeOwn(renamed).ok());
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The search button does nothing for an empty text.
   if (searchText.isEmpty()) return 0;
   checkFind(bytes.left(512), searchText);
-  if (const auto text = loadedText(bytes, wrapWidth)) checkSearch(*text, searchText);
+  static ReusedText reused;
+  if (const DisplayText* text = reused.load(bytes, wrapWidth)) checkSearch(*text, searchText);
   return 0;
 }

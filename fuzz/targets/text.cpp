@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const int wrapWidth = wrapWidthFrom(input.byte());
   const QByteArray bytes = input.rest();
-  const auto text = loadedText(bytes, wrapWidth);
+  static ReusedText reused;
+  const DisplayText* text = reused.load(bytes, wrapWidth);
   if (!text) return 0;
   checkDisplayText(*text, bytes, wrapWidth);
   checkLoweredText(*text);

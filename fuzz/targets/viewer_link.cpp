@@ -14,6 +14,7 @@
 #include "search/LogLink.h"
 #include "search/LoweredText.h"
 #include "search/ResultsPage.h"
+#include "search/SearchPattern.h"
 #include "search/TextSearch.h"
 
 namespace {
@@ -50,11 +51,14 @@ QString firstHref(const QByteArray& page) {
 }
 
 // A chapter link on a results page leads the viewer back to its heading and
-// the search text exactly. A heading begins with its book's name and never
-// holds "!"; the search box takes no line break.
-void checkResultsPageLink(const QString& headingEnd, QString searchText) {
-  const QString heading = QStringLiteral("Livre ") + QString(headingEnd).remove(u'!');
-  searchText.remove(u'\r').remove(u'\n');
+// the search text exactly. A heading is a line of the text (decoded, before
+// its first NUL) that begins with its book's name and never holds "!". A
+// results page has links only when its search text matched, so the text
+// holds nothing the text's encoding cannot, and no line break (the search
+// box refuses one).
+void checkResultsPageLink(const QString& headingEnd, const QString& searchText) {
+  const QString heading = QStringLiteral("Livre ") + QString(headingEnd).remove(u'!').section(QChar(0), 0, 0);
+  if (!SearchPattern(searchText).canMatch() || searchText.contains(u'\r') || searchText.contains(u'\n')) return;
   ResultsPage page(searchText);
   page.chapter(heading);
   const QString status = LinkTarget::ofHref(firstHref(page.close(1)), kPagePath);
@@ -85,7 +89,7 @@ void checkStatusText(const QString& status, const QString& pagePath) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   startApplication();
   FuzzInput input(data, size);
-  const QString heading = input.anyText();
+  const QString heading = input.text(FuzzInput::Encoding::Windows1252);
   const QString searchText = input.anyText();
   checkResultsPageLink(heading, searchText);
   const QString pagePath = input.byte() & 1 ? kPagePath : input.anyText();
