@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <chrono>
 #include <map>
 #include <optional>
 #include <random>
@@ -26,10 +27,20 @@ namespace {
 
 constexpr int kKills = 200;
 const QStringList kKinds = {"settings", "bookmarks", "history", "notes", "log", "html", "text"};
-// A kill falls within this many milliseconds after the saves begin: three
-// or four saves of each kind on the development machine.
+// A kill falls within this many milliseconds after the writer starts: on the
+// development machine, tens to hundreds of saves of a small file, two to
+// four of a search log or an export.
 const std::map<QString, int> kWindowMs = {{"settings", 30}, {"bookmarks", 30}, {"history", 30}, {"notes", 30},
                                           {"log", 40},      {"html", 80},      {"text", 60}};
+
+// Where the test's folders go: the memory file system when there is one, so
+// that each start (whose lock the system writes through to the disk) takes
+// no time. Where a file lies does not change what a kill leaves of it.
+QString foldersRoot() {
+  const QFileInfo memory(QStringLiteral("/dev/shm"));
+  return (memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath()) +
+         QStringLiteral("/lumivar-kills-XXXXXX");
+}
 
 using Contents = std::set<std::optional<QByteArray>>;  // nothing: the file may be absent
 using Files = std::map<QString, QByteArray>;
@@ -110,12 +121,13 @@ class KillDuringSaves : public ::testing::Test {
   }
 
   void killDuringSaves(const QString& kind, int kill);
+  void checkLeftoversRemoved(const std::string& context) const;
   QByteArray readLine();
   void checkFiles(const QString& context);
 
   unsigned seed_ = 0;
   std::mt19937 random_;
-  QTemporaryDir old_, saved_, work_;
+  QTemporaryDir old_{foldersRoot()}, saved_{foldersRoot()}, work_{foldersRoot()};
   QProcess driver_;
   std::map<QString, Contents> allowed_;
   std::vector<QString> leftovers_;  // seen after the last kill
@@ -145,8 +157,10 @@ void KillDuringSaves::checkFiles(const QString& context) {
       ADD_FAILURE() << where << " was never written by the program";
     }
   }
-  for (const auto& [path, contents] : allowed_)
-    EXPECT_TRUE(files.count(path) || contents.count(std::nullopt)) << context.toStdString() << ": " << path.toStdString() << " is gone";
+  for (const auto& [path, contents] : allowed_) {
+    EXPECT_TRUE(files.count(path) || contents.count(std::nullopt))
+        << context.toStdString() << ": " << path.toStdString() << " is gone";
+  }
 }
 
 void KillDuringSaves::killDuringSaves(const QString& kind, int kill) {
@@ -156,7 +170,21 @@ void KillDuringSaves::killDuringSaves(const QString& kind, int kill) {
   const QByteArray ready = readLine();
   ASSERT_TRUE(ready.startsWith("ready ")) << context << ": " << ready.toStdString()
                                           << driver_.readAllStandardError().toStdString();
-  // The writer's start removed what the last kill left beside its files.
+  const pid_t writer = ready.mid(6).trimmed().toInt();
+  ASSERT_GT(writer, 0) << context << ": " << ready.toStdString();
+  std::uniform_int_distribution<int> delay(0, kWindowMs.at(kind) * 1000);
+  QThread::usleep(static_cast<unsigned long>(delay(random_)));
+  ASSERT_EQ(::kill(writer, SIGKILL), 0) << context;
+  // Killed while saving: a save that failed would have ended it before.
+  ASSERT_EQ(readLine(), "ended by signal 9\n") << context << ": " << driver_.readAllStandardError().toStdString();
+  checkLeftoversRemoved(context);
+  checkFiles(QString::fromStdString(context));
+  leftoversSeen_.insert(leftovers_.begin(), leftovers_.end());
+}
+
+// The writer's start removed what the last kill left beside its files (a
+// new kill leaves other random names).
+void KillDuringSaves::checkLeftoversRemoved(const std::string& context) const {
   for (const QString& path : leftovers_) {
     const auto folder = path.startsWith("SearchLogs/") ? WriterLeftovers::Folder::SearchLogs
                                                        : WriterLeftovers::Folder::Program;
@@ -164,14 +192,6 @@ void KillDuringSaves::killDuringSaves(const QString& kind, int kill) {
       EXPECT_FALSE(QFileInfo::exists(work_.filePath(path))) << context << ": " << path.toStdString();
     }
   }
-  driver_.write("go\n");
-  ASSERT_EQ(readLine(), "saving\n") << context;
-  std::uniform_int_distribution<int> delay(0, kWindowMs.at(kind) * 1000);
-  QThread::usleep(static_cast<unsigned long>(delay(random_)));
-  ASSERT_EQ(::kill(static_cast<pid_t>(ready.mid(6).trimmed().toInt()), SIGKILL), 0) << context;
-  ASSERT_EQ(readLine(), "ended\n") << context;
-  checkFiles(QString::fromStdString(context));
-  leftoversSeen_.insert(leftovers_.begin(), leftovers_.end());
 }
 
 QByteArray KillDuringSaves::readLine() {
@@ -183,7 +203,7 @@ QByteArray KillDuringSaves::readLine() {
 TEST_F(KillDuringSaves, EveryFileHoldsOneWholeVersionAfterEachKill) {
   for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill)
     killDuringSaves(kKinds[kill % kKinds.size()], kill);
-  std::printf("%d kills (seed %u); files a kill left beside their targets, each whole and removed at the next start: %d\n",
+  std::printf("%d kills (seed %u); files left beside their targets, each whole and removed at the next start: %d\n",
               kKills, seed_, static_cast<int>(leftoversSeen_.size()));
 }
 

@@ -5,18 +5,20 @@
 //   lumivar_save_driver FOLDER serve
 //       for each line KIND on its input, starts a writer: a copy of itself
 //       (a fork, so that a kill costs no start of Qt and of the text) that
-//       prints "ready PID", waits for a line, prints "saving" and saves the
-//       kind's two versions in turn until it is killed; once it is gone the
-//       driver prints "ended".
+//       prints "ready PID" and saves the kind's two versions in turn until
+//       it is killed; once it is gone the driver prints how it ended
+//       ("ended by signal 9").
 // Each writer starts as the program does: it takes the folder's lock and
 // removes what a killed writer left there. A message the program would show
 // is printed and ends the writer with status 3.
 #include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -66,10 +68,6 @@ int saveOnce(const QString& folder, const QString& kindName, int version) {
   if (!startIn(folder)) std::_Exit(4);
   std::printf("ready %d\n", static_cast<int>(getpid()));
   std::fflush(stdout);
-  std::string go;
-  std::getline(std::cin, go);
-  std::printf("saving\n");
-  std::fflush(stdout);
   for (int version = 1;; version = 1 - version)
     if (!SavedFiles::save(kind, version)) std::_Exit(1);
 }
@@ -78,12 +76,20 @@ int serve(const QString& folder) {
   for (std::string line; std::getline(std::cin, line);) {
     const int kind = SavedFiles::kindOf(QString::fromStdString(line));
     if (kind < 0) return usage();
+    const pid_t driver = getpid();
     const pid_t writer = fork();
     if (writer < 0) return 5;
-    if (writer == 0) saveUntilKilled(folder, static_cast<SavedFiles::Kind>(kind));
+    if (writer == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the driver
+      if (getppid() != driver) std::_Exit(6);
+      saveUntilKilled(folder, static_cast<SavedFiles::Kind>(kind));
+    }
     int status = 0;
     waitpid(writer, &status, 0);
-    std::printf("ended\n");
+    if (WIFSIGNALED(status))
+      std::printf("ended by signal %d\n", WTERMSIG(status));
+    else
+      std::printf("ended with status %d\n", WEXITSTATUS(status));
     std::fflush(stdout);
   }
   return 0;
@@ -92,6 +98,7 @@ int serve(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);  // nor the test that started it
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);  // the saves show the busy pointer
   FailingDialogs dialogs;
