@@ -51,8 +51,11 @@ void checkDisplayText(const DisplayText& text, const QByteArray& bytes, int wrap
     const QString& source = text.SourceLines[i];
     if (source.isEmpty()) {
       FUZZ_CHECK(text.DisplayLines[i].isEmpty());
-      // One empty line after a text line, two at the very start.
-      FUZZ_CHECK(++emptyRun <= (textSeen ? 1 : 2));
+      // One empty line after a text line, two at the very start; the count
+      // may end one line further, never written, when the text ends with
+      // empty lines the loader dropped.
+      const int most = (textSeen ? 1 : 2) + (i == text.DisplayLineCount ? 1 : 0);
+      FUZZ_CHECK(++emptyRun <= most);
       continue;
     }
     FUZZ_CHECK(CorpusLines::trimBlanks(source) == source);
