@@ -12,8 +12,10 @@ bool isDeviceName(const QString& name) {
                                       QStringLiteral("NUL")};
   const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
   if (devices.contains(stem)) return true;
+  // Windows takes the superscript digits 1 to 3 for digits here too.
+  static const QString portNumbers = QStringLiteral("123456789\u00B9\u00B2\u00B3");
   return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
-         stem.at(3) >= u'1' && stem.at(3) <= u'9';
+         portNumbers.contains(stem.at(3));
 }
 
 }  // namespace
