@@ -3,14 +3,16 @@
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-fuzz/ and runs it from its seed corpus (fuzz/corpus/NAME/).
 #   bash scripts/fuzz.sh NAME [SECONDS]        (60 seconds by default)
-# NAME: text settings bookmarks history notes viewer_link plain_name search_match
+# NAME is one of the targets in fuzz/targets/: text settings bookmarks
+# history notes viewer_link plain_name search_match.
 # Inputs that reach new code are kept in build-fuzz/corpus/NAME/; an input
 # that breaks a check or trips a sanitizer is written to
 # build-fuzz/findings/NAME/ (copy it into fuzz/corpus/NAME/ once mended, so
 # the test command replays it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(text settings bookmarks history notes viewer_link plain_name search_match)
+targets=()
+for file in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$file" .cpp)"); done
 name="${1:-}"
 seconds="${2:-60}"
 if [[ ! " ${targets[*]} " == *" $name "* ]]; then
