@@ -4,7 +4,6 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
-#include "app/Module1.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
 #include "export/ScopedSave.h"
