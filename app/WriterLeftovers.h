@@ -13,7 +13,8 @@ enum class Folder { Program, SearchLogs };
 // Whether a file of that name in that folder is such a leftover: one of the
 // names the program writes there, ".", and six letters mixing capitals and
 // small letters as the writer's random names do (so "backup" or "OLDONE",
-// as a person would name a copy, is never taken for one).
+// as a person would name a copy, is never taken for one; the one random
+// name in 32 that comes out in a single case is left for the same reason).
 bool isLeftoverName(Folder folder, const QString& name);
 
 // Deletes the leftovers (regular files only, never links) in the program
