@@ -1,6 +1,5 @@
 #include "export/WebView.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +11,7 @@
 
 #include "export/PageFiller.h"
 #include "export/PageMarkup.h"
+#include "export/LinkTarget.h"
 #include "platform/TextFiles.h"
 #include "platform/Windows1252.h"
 
@@ -179,20 +179,9 @@ void WebView::setHovered(const QString& href) {
   emit StatusTextChange(href.isEmpty() ? QString() : targetOf(href));
 }
 
-QString WebView::targetOf(const QString& href) const {
-  if (href.startsWith(u'#')) return shownPath_ + href;
-  const QUrl url(href);
-  if (!url.scheme().isEmpty() && !url.isLocalFile()) return href;
-  const QString anchor = url.hasFragment() ? u'#' + url.fragment(QUrl::FullyDecoded) : QString();
-  return localPathOf(url) + anchor;
-}
+QString WebView::targetOf(const QString& href) const { return LinkTarget::ofHref(href, shownPath_); }
 
-QString WebView::localPathOf(const QUrl& url) const {
-  if (url.isLocalFile()) return url.toLocalFile();
-  const QString path = url.path(QUrl::FullyDecoded);
-  if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
-  return QDir::cleanPath(QFileInfo(shownPath_).absolutePath() + u'/' + path);
-}
+QString WebView::localPathOf(const QUrl& url) const { return LinkTarget::localPath(url, shownPath_); }
 
 void WebView::linkClicked(const QUrl& url) {
   if (!url.scheme().isEmpty() && !url.isLocalFile()) return;  // never leaves the local disk

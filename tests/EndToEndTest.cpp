@@ -122,4 +122,30 @@ TEST(EndToEnd, ASecondStartInTheSameFolderWritesNothingAndLeavesTheFirstAlone) {
   endNormally(*next);
 }
 
+TEST(EndToEnd, AStartRemovesAKilledWritersLeftoversOnlyWhenItHoldsTheFolder) {
+  QTemporaryDir folder;
+  const ProgramCopy program(folder);
+  const QDir dir(folder.path());
+  ASSERT_TRUE(dir.mkdir("SearchLogs"));
+  for (const char* name : {"BookmarksLumivar.dat.AbCdEf", "SearchLogs/amour.html.QwErTy", "BookmarksLumivar.dat.backup"})
+    ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
+
+  const auto first = program.start();
+  ASSERT_TRUE(first->waitForStarted(5000));
+  ASSERT_TRUE(waitForMainWindow(folder));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("BookmarksLumivar.dat.AbCdEf")));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("SearchLogs/amour.html.QwErTy")));
+  EXPECT_EQ(readFileBytes(dir.filePath("BookmarksLumivar.dat.backup")), "x");
+
+  // A second start, refused, leaves the running program's files alone.
+  ASSERT_TRUE(writeFileBytes(dir.filePath("Lumivar.ini.MiDwRi"), "being written"));
+  const auto second = program.start();
+  ASSERT_TRUE(second->waitForStarted(5000));
+  QThread::msleep(1500);
+  second->terminate();
+  ASSERT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(readFileBytes(dir.filePath("Lumivar.ini.MiDwRi")), "being written");
+  endNormally(*first);
+}
+
 }  // namespace
