@@ -9,6 +9,7 @@
 #include "documents/Form3.h"
 #include "export/Form7.h"
 #include "platform/Screen.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr double kMinimumHeight = 5320;
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
-      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat"))),
-      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat"))) {
+      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat")), TextFiles::kBookmarksFileLimit),
+      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
   initControls();

@@ -39,19 +39,17 @@ void Form1::SaveScopedExport(SaveFormat format) {
   const QString extension = html ? QStringLiteral(".html") : QStringLiteral(".txt");
   const ExportScope scope =
       html ? scopeOf(CheckSaveChapter, CheckSaveBook) : scopeOf(CheckSaveChapterText, CheckSaveBookText);
-  // The working file; a chapter or a book then takes its title's name.
-  QString target = Module1::appFile(QStringLiteral("Lumivar") + extension);
+  // The working file; a chapter or a book then takes its title's name (a
+  // title that is no plain file name leaves it under its working name).
+  const QString working = Module1::appFile(QStringLiteral("Lumivar") + extension);
+  const std::optional<QString> titled =
+      scope == ExportScope::WholeText ? std::nullopt : SaveTarget::titledPath(ExportTitle(scope, heading), extension);
+  const QString target = titled.value_or(working);
   {
     ExportSession session;
-    const std::optional<QByteArray> bytes = session.build(writer, scope, heading);
-    if (!bytes || !session.write(target, *bytes, TextFiles::Durability::Synced)) return;
-    // A title that is no plain file name leaves the save under its working name.
-    const std::optional<QString> titled =
-        scope == ExportScope::WholeText ? std::nullopt : SaveTarget::titledPath(ExportTitle(scope, heading), extension);
-    if (titled) {
-      if (!session.rename(target, *titled)) return;
-      target = *titled;
-    }
+    const QByteArray bytes = session.build(writer, scope, heading);
+    if (!session.write(working, bytes, TextFiles::Durability::Synced, target)) return;
+    if (titled && !session.rename(working, *titled)) return;
   }
   const QString prompt = QStringLiteral("Saved to:  ") + target +
                          QStringLiteral("\r\n\r\nClick OK to View File or Cancel to Close.");

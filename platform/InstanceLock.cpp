@@ -66,6 +66,7 @@ QString lockFile(const QString& folder) { return folder + QStringLiteral("/Lumiv
 
 Outcome acquire(const QString& folder) {
   const QString path = lockFile(folder);
+  lastReason().clear();
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int fd = openLockFile(path);
     if (fd < 0) return unavailable(systemReason(path, errno));

@@ -12,7 +12,8 @@ enum class Outcome { Acquired, HeldByAnother, Unavailable };
 // read-only media, a file system without locks): the program then runs
 // without the guarantee.
 Outcome acquire(const QString& folder);
-// Why the last acquire was Unavailable, worded for the user.
+// Why the last acquire was Unavailable, worded for the user; empty after
+// any other outcome.
 QString unavailableReason();
 QString lockFile(const QString& folder);
 // Gives the lock up and removes its file.
