@@ -1,6 +1,8 @@
 // The search panel in the main window: Search with its page, the save offer
 // and the viewer, Locate, the history and the search box's rules.
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -340,4 +342,22 @@ TEST_F(SearchPanelTest, AHistoryFileWithoutQuotesIsReportedAndKept) {
   EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
   EXPECT_EQ(prompts(), QStringList{"The file \"" + file +
                                    "\" cannot be written: it could not be read, so it is left as it was."});
+}
+
+TEST_F(SearchPanelTest, ASearchLogsLinkedElsewhereKeepsTheLogsThere) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("SearchLogs")));
+  openWindow();
+  EXPECT_TRUE(dialogs.shown.empty());
+  dialogs.answers = {MsgAnswer::Yes};
+  dialogs.inputs = {"parole"};
+  run("parole");
+  EXPECT_TRUE(QFileInfo(elsewhere.filePath("parole.html")).isFile());
+  Form7& viewer = *form->ViewerWindow;
+  ASSERT_EQ(viewer.File1->count(), 1);
+  viewer.File1->setCurrentRow(0);
+  dialogs.answers = {MsgAnswer::Yes};
+  viewer.Command1_Click();
+  EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("parole.html")));
+  EXPECT_TRUE(QFileInfo(folder.file("SearchLogs")).isSymLink());
 }
