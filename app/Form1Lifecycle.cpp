@@ -104,7 +104,8 @@ void Form1::ReadSearchHistoryFile() {
   if (const std::optional<QString> history = QuotedField::decode(*bytes))
     Text2->setPlainText(TextFiles::withLf(*history));
   else
-    SearchHistoryFile.refuse(QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
+    SearchHistoryFile.refuse(
+        QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
 }
 
 void Form1::Form_Activate() {

@@ -37,7 +37,8 @@ bool ExportSession::write(const QString& path, const QByteArray& bytes, TextFile
 
 bool ExportSession::rename(const QString& workingPath, const QString& targetPath) {
   const FileResult named = SaveTarget::giveName(workingPath, targetPath);
-  return named.ok() || fail(targetPath, QStringLiteral("%1; the text is saved in \"%2\"").arg(named.error, workingPath));
+  return named.ok() ||
+         fail(targetPath, QStringLiteral("%1; the text is saved in \"%2\"").arg(named.error, workingPath));
 }
 
 bool ExportSession::fail(const QString& path, const QString& reason) {

@@ -6,8 +6,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/Windows1252.h"
@@ -17,6 +17,8 @@ namespace {
 using TextFiles::ReadResult;
 
 ReadResult readFailure(const QString& reason) { return {ReadResult::Outcome::Failed, {}, reason}; }
+
+ReadResult readFailure(const QFileDevice& file) { return readFailure(FileResult::failure(file.errorString()).error); }
 
 // Why the device failed, in the one wording for its cause; taken before
 // anything else can reset it.
@@ -55,7 +57,6 @@ std::optional<QString> placeProblem(const QFileInfo& file) {
 // A fresh file beside the target, created exclusively, renamed over the
 // name: the rename replaces a link of that name rather than following it.
 FileResult writeScratch(const QString& path, const QByteArray& bytes) {
-  if (QFileInfo(path).isDir()) return TextFiles::writeFailure(path, {});
   QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
   if (!file.open()) return failureOf(path, file);
   if (!writeAll(file, bytes)) return failureOf(path, file);
@@ -81,16 +82,17 @@ ReadResult readBytes(const QString& path, qint64 sizeLimit) {
   if (!info.isFile()) return readFailure(QStringLiteral("it is not a regular file"));
   if (info.size() > sizeLimit) return readFailure(tooLarge(info.size(), sizeLimit));
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return readFailure(FileResult::failure(file.errorString()).error);
+  if (!file.open(QIODevice::ReadOnly)) return readFailure(file);
   QByteArray bytes = file.read(sizeLimit + 1);
-  if (file.error() != QFileDevice::NoError) return readFailure(FileResult::failure(file.errorString()).error);
+  if (file.error() != QFileDevice::NoError) return readFailure(file);
   // The file grew while it was read.
   if (bytes.size() > sizeLimit) return readFailure(tooLarge(bytes.size(), sizeLimit));
   return {ReadResult::Outcome::Read, std::move(bytes), {}};
 }
 
 QString tooLarge(qint64 size, qint64 sizeLimit, const QString& verb) {
-  return QStringLiteral("it %1 %2, larger than the %3 this file may hold").arg(verb, sizeText(size), sizeText(sizeLimit));
+  return QStringLiteral("it %1 %2, larger than the %3 this file may hold")
+      .arg(verb, sizeText(size), sizeText(sizeLimit));
 }
 
 QString sizeText(qint64 bytes) {

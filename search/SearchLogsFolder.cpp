@@ -31,7 +31,8 @@ Made make() {
 }
 
 QString inTheWayMessage(const QString& reason) {
-  return QStringLiteral("The folder \"%1\" cannot be made: %2. Search logs cannot be saved until it is moved or removed.")
+  return QStringLiteral(
+             "The folder \"%1\" cannot be made: %2. Search logs cannot be saved until it is moved or removed.")
       .arg(path(), reason);
 }
 

@@ -232,7 +232,8 @@ TEST_F(BookmarksTest, AFileThatCouldNotBeReadIsReportedAtStartAndAtExitOnly) {
   ASSERT_EQ(mkfifo(QFile::encodeName(folder.file(kFile)).constData(), 0600), 0);
   openWindow();
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "The file \"" + folder.file(kFile) + "\" cannot be read: it is not a regular file.");
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "The file \"" + folder.file(kFile) + "\" cannot be read: it is not a regular file.");
   dialogs.shown.clear();
   addOnRow(2);
   addOnRow(3);
@@ -244,6 +245,7 @@ TEST_F(BookmarksTest, AFileThatCouldNotBeReadIsReportedAtStartAndAtExitOnly) {
   form->Form_Unload();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt,
-            "The file \"" + folder.file(kFile) + "\" cannot be written: it could not be read, so it is left as it was.");
+            "The file \"" + folder.file(kFile) +
+                "\" cannot be written: it could not be read, so it is left as it was.");
   EXPECT_FALSE(QFileInfo(folder.file(kFile)).isFile());
 }

@@ -129,7 +129,8 @@ TEST(EndToEnd, ASecondStartInTheSameFolderWritesNothingAndLeavesTheFirstAlone) {
 TEST(EndToEnd, ALeftoverLockFileNeverKeepsTheProgramOut) {
   QTemporaryDir elsewhere;
   const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> leftovers = {
-      {"another computer's lock", [](const QString& lock) { return writeFileBytes(lock, "4242\nlumivar\nfar-away\n"); }},
+      {"another computer's lock",
+       [](const QString& lock) { return writeFileBytes(lock, "4242\nlumivar\nfar-away\n"); }},
       {"a dangling link", [&](const QString& lock) { return QFile::link(elsewhere.filePath("nowhere"), lock); }},
   };
   for (const auto& [name, leave] : leftovers) {

@@ -207,7 +207,8 @@ TEST_F(HostileFilesTest, TextOverItsFilesLimitIsNotSavedAndTheOldFileStays) {
   for (const auto& box : dialogs.shown) prompts << box.prompt;
   const QString refusal = QStringLiteral(
       "The file \"%1\" cannot be written: it would be 256.1 KB, larger than the 256 KB this file may hold.");
-  EXPECT_EQ(prompts, (QStringList{refusal.arg(folder.file("NotesLumivar.Dat")), refusal.arg(folder.file("SearchLumivar.dat"))}));
+  EXPECT_EQ(prompts,
+            (QStringList{refusal.arg(folder.file("NotesLumivar.Dat")), refusal.arg(folder.file("SearchLumivar.dat"))}));
   EXPECT_EQ(folder.read("NotesLumivar.Dat"), "old notes\r\n");
   EXPECT_EQ(folder.read("SearchLumivar.dat"), "\"old history\"\r\n");
 }

@@ -152,7 +152,8 @@ TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
 // room, so the failure named is the save's own.
 TEST_F(SavesTest, AFullDiskNamesTheSaveTheUserAskedFor) {
   openWindow();
-  for (const auto& [row, name] : {std::pair{"Save to HTML File", "Lumivar.html"}, std::pair{"Save to Text File", "Lumivar.txt"}}) {
+  for (const auto& [row, name] :
+       {std::pair{"Save to HTML File", "Lumivar.html"}, std::pair{"Save to Text File", "Lumivar.txt"}}) {
     dialogs.shown.clear();
     {
       FullDisk full;

@@ -61,8 +61,8 @@ TEST_F(StartupTest, ASearchLogsThatIsNoFolderIsNamedAndTheReaderRunsOn) {
     TempAppFolder fresh;
     ScriptedDialogs boxes;
     c.leave(fresh);
-    const QString expected = "The folder \"" + fresh.file("SearchLogs") + "\" cannot be made: " + c.reason.arg(fresh.path()) +
-                             ". Search logs cannot be saved until it is moved or removed.";
+    const QString expected = "The folder \"" + fresh.file("SearchLogs") + "\" cannot be made: " +
+                             c.reason.arg(fresh.path()) + ". Search logs cannot be saved until it is moved or removed.";
     programEnds = 0;
     openWindow();
     EXPECT_EQ(programEnds, 0) << c.name;
