@@ -226,6 +226,10 @@ TEST_F(BookmarksTest, ANameTheFileCannotHoldIsNamedBeforeItIsSaved) {
   EXPECT_FALSE(form->Text3->isVisible());
   EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed(QStringLiteral("\u03A9mega \u2605"), key)});
   EXPECT_TRUE(folder.read(kFile).startsWith("?mega ?  "));
+  // What the next start shows is what the user agreed to.
+  form->Form_Unload();
+  openWindow();
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed(QStringLiteral("?mega ?"), key)});
 }
 
 TEST_F(BookmarksTest, AFileThatCouldNotBeReadIsReportedAtStartAndAtExitOnly) {

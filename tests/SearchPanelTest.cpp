@@ -318,6 +318,8 @@ TEST_F(SearchPanelTest, CharactersTheHistoryFileCannotHoldAreNamedBeforeItIsSave
                              "saved as \"?\" and lost:\n\n\u03A9 \u4E2D \u6587 \U0001F600\n\nSave anyway?"));
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OKCancel);
     EXPECT_EQ(fresh.read("SearchLumivar.dat"), c.after);
+    openWindow();
+    EXPECT_EQ(history(), c.answer == MsgAnswer::OK ? QStringLiteral("? ?? ?? gr\u00E2ce") : QStringLiteral("avant"));
     form.reset();
   }
 }
