@@ -67,11 +67,10 @@ QString Form1::WriteViewFile(const QString& heading) {
                             : mVHtml[2]->isChecked() ? ExportScope::Book
                                                      : ExportScope::WholeText;
   ExportSession session;
-  const std::optional<QByteArray> page = session.build(&HtmlPage::build, scope, heading);
-  if (!page) return {};
+  const QByteArray page = session.build(&HtmlPage::build, scope, heading);
   ++ViewFileCounter;
   const QString viewFile = Module1::appFile(QStringLiteral("View%1.html").arg(ViewFileCounter));
-  return session.write(viewFile, *page, TextFiles::Durability::Scratch) ? viewFile : QString();
+  return session.write(viewFile, page, TextFiles::Durability::Scratch, viewFile) ? viewFile : QString();
 }
 
 bool Form1::ShowStartPicture() {

@@ -41,18 +41,18 @@ bool saveSettings(int version) {
 bool saveBookmarks(int version) {
   QStringList entries;
   for (const QString& line : someLines(version, 400)) entries << BookmarkEntry::forLine(line);
-  return UserFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat"))).write(TextFiles::joinLines(entries));
+  return UserFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat")), TextFiles::kBookmarksFileLimit).write(TextFiles::joinLines(entries));
 }
 
 bool saveHistory(int version) {
   QStringList words;
   for (const QString& line : someLines(version, 200)) words << line.section(u' ', 1, 1);
   const QString history = words.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  return UserFile(Module1::appFile(QStringLiteral("SearchLumivar.dat"))).write(QuotedField::encode(history));
+  return UserFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit).write(QuotedField::encode(history));
 }
 
 bool saveNotes(int version) {
-  return UserFile(NotesFile::path()).write(NotesFile::fileBytes(someLines(version, 300).join(u'\n')));
+  return UserFile(NotesFile::path(), TextFiles::kNotesFileLimit).write(NotesFile::fileBytes(someLines(version, 300).join(u'\n')));
 }
 
 bool saveSearchLog(int version) {
@@ -71,7 +71,7 @@ bool saveExport(ExportWriter writer, const QString& extension, ExportScope scope
   const QString heading = firstHeading();
   if (version == 0) {
     const auto path = SaveTarget::titledPath(ExportTitle(scope, heading), extension);
-    return path && UserFile(*path).write("Une ancienne sauvegarde de ce nom.\r\n");
+    return path && UserFile(*path, TextFiles::kUserFileLimit).write("Une ancienne sauvegarde de ce nom.\r\n");
   }
   return saveScopedExport(writer, extension, scope, heading).has_value();
 }

@@ -7,6 +7,7 @@
 #include "platform/FileListBox.h"
 #include "platform/PlainFileName.h"
 #include "search/SearchLogFile.h"
+#include "search/SearchLogsFolder.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ std::optional<QString> Form1::SaveSearchLog(const QByteArray& page, const QStrin
 
 void Form1::OpenViewerOn(const QString& page) {
   if (!ViewerWindow) ViewerWindow = new Form7(*this);
-  ViewerWindow->ShowSearchPage(page, SearchLogFile::folder());
+  ViewerWindow->ShowSearchPage(page, SearchLogsFolder::path());
 }
 
 void Form1::ShowSearchLogs() {
   delete ViewerWindow;
   ViewerWindow = new Form7(*this);
   ViewerWindow->File1->setPattern(QStringLiteral("*.html"));
-  ViewerWindow->File1->setPath(SearchLogFile::folder());
+  ViewerWindow->File1->setPath(SearchLogsFolder::path());
   if (ViewerWindow->File1->count() > 0) {
     ViewerWindow->ShowWindow();
     return;

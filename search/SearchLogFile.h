@@ -7,10 +7,10 @@
 // program's "SearchLogs" folder.
 namespace SearchLogFile {
 
-QString folder();
 // Writes the page as name + ".html" in the folder (made again if it was
 // removed since start-up). The name must be a plain file name. The log's
-// path, or nothing after the message saying why it could not be written.
+// path, or nothing after the message saying why it could not be written
+// (something else in the folder's place among the reasons).
 std::optional<QString> save(const QString& name, const QByteArray& page);
 
 }  // namespace SearchLogFile

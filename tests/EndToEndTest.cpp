@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,30 @@ TEST(EndToEnd, AStartRemovesAKilledWritersLeftoversOnlyWhenItHoldsTheFolder) {
   ASSERT_TRUE(second->waitForFinished(10000));
   EXPECT_EQ(readFileBytes(dir.filePath("Lumivar.ini.MiDwRi")), "being written");
   endNormally(*first);
+}
+
+// Lock files carried from another machine or left by a crash: whatever they
+// hold, the program starts, and a link there carries nothing elsewhere.
+TEST(EndToEnd, ALeftoverLockFileNeverKeepsTheProgramOut) {
+  QTemporaryDir elsewhere;
+  const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> leftovers = {
+      {"another computer's lock",
+       [](const QString& lock) { return writeFileBytes(lock, "4242\nlumivar\nfar-away\n"); }},
+      {"a dangling link", [&](const QString& lock) { return QFile::link(elsewhere.filePath("nowhere"), lock); }},
+  };
+  for (const auto& [name, leave] : leftovers) {
+    QTemporaryDir folder;
+    const ProgramCopy program(folder);
+    ASSERT_TRUE(leave(folder.filePath("Lumivar.lock"))) << name;
+    const auto process = program.start();
+    ASSERT_TRUE(process->waitForStarted(5000)) << name;
+    EXPECT_TRUE(waitForMainWindow(folder)) << name;
+    ASSERT_EQ(process->state(), QProcess::Running) << name;
+    endNormally(*process);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Lumivar.lock"))) << name;
+    EXPECT_FALSE(QFileInfo(folder.filePath("Lumivar.lock")).isSymLink()) << name;
+  }
+  EXPECT_TRUE(entriesOf(elsewhere).isEmpty());
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ bool breaksAreCrLf(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const QString history = QuotedField::decode(bytes);
+  const std::optional<QString> read = QuotedField::decode(bytes);
+  // Bytes without a double quote are no history: kept as they are, never read.
+  FUZZ_CHECK(read.has_value() == (bytes.isEmpty() || bytes.contains('"')));
+  if (!read) return 0;
+  const QString& history = *read;
   FUZZ_CHECK(!history.contains(u'"'));
   const QString box = TextFiles::withLf(history);
   const QString saved = TextFiles::withCrLf(box);
@@ -26,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What exit writes reads back as the same history, and the same file again.
   const QByteArray file = QuotedField::encode(saved);
   FUZZ_CHECK(QuotedField::decode(file) == saved);
-  FUZZ_CHECK(QuotedField::encode(TextFiles::withCrLf(TextFiles::withLf(QuotedField::decode(file)))) == file);
+  FUZZ_CHECK(QuotedField::encode(TextFiles::withCrLf(TextFiles::withLf(*QuotedField::decode(file)))) == file);
   return 0;
 }
