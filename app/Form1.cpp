@@ -3,32 +3,36 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
+#include <cmath>
 
+#include "accessibility/AccessibleControls.h"
 #include "app/Module1.h"
+#include "app/Moduleini.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
 #include "platform/Screen.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "speech/ReadAloud.h"
 
 namespace {
 
-// The smallest window the settings allow, 7000 x 5300 twips, made 20 twips
-// taller so that the side panel's text boxes fit and the layout always runs
-// to its end.
-constexpr double kMinimumWidth = 7000;
-constexpr double kMinimumHeight = 5320;
+// The whole pixels that hold at least the given twips.
+int pixelsHolding(double twips) { return static_cast<int>(std::ceil(twips / Twips::perPixel() - 1e-9)); }
 
 }  // namespace
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
-      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat"))),
-      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat"))) {
+      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat")), TextFiles::kBookmarksFileLimit),
+      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
   initControls();
   connectEvents();
+  AccessibleControls::describeMainWindow(*this);
+  ReadAloud::install(*this);
 }
 
 Form1::~Form1() {
@@ -40,7 +44,9 @@ Form1::~Form1() {
 void Form1::PrepareFirstPage() {
   if (FirstActivationDone) return;
   const QRect area = Screen::workArea();
-  setMinimumSize(QSize(Twips::toPixels(kMinimumWidth), Twips::toPixels(kMinimumHeight)).boundedTo(area.size()));
+  // Never smaller than the settings allow, however the window is resized.
+  setMinimumSize(QSize(pixelsHolding(Moduleini::kMinimumWidth), pixelsHolding(Moduleini::kMinimumHeight))
+                     .boundedTo(area.size()));
   // A size or place saved on a larger screen is brought onto this one.
   NormalGeometry = Screen::fitInto(geometry(), area);
   if (WindowState == WindowStates::Maximized) NormalGeometry.moveCenter(area.center());

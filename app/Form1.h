@@ -6,6 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
+#include "reader/RowFonts.h"
 
 class QAction;
 class QLabel;
@@ -69,6 +70,7 @@ class Form1 : public PictureBox {
   int PageTextWidth = 0;
   int HeadingLookup = 0;
   void SetChapterCaption(const QString& headingText);
+  std::vector<RowFonts> PrintedFonts;  // row k of the page (pLineNo + k) as printed
   QImage Image7;  // the page watermark, painted five times its size
 
   // --- Book and chapter navigation (reader/) ---
@@ -103,6 +105,7 @@ class Form1 : public PictureBox {
   void ImageChaptCopy_Click();
   void ImagePaste_Click();
   void mCopySelectedTexttoClipboard_Click();
+  void CopyHighlight();  // Ctrl+C
 
   // --- Bookmarks (bookmarks/) ---
   void CommandBookmark_Click();
@@ -192,6 +195,7 @@ class Form1 : public PictureBox {
   void Text1_Change();
   void Text1_DblClick();
   void Text2_DblClick();
+  void Text2_Change();
   void OptionLocate_Click();
   void CheckBook_Click();
   void LabelGoto_Click();
@@ -351,22 +355,26 @@ class Form1 : public PictureBox {
   void ArrowStep(int index);
   void RunFirstAutoScroll();
   void RestartTicks();
+  void ResumeAutoScroll();
   void DrawEndOfText(double y);
-  void PrintHeading(const QString& line);
-  void PrintVerseStart(const QString& line);
-  void PrintOtherLine(const QString& line);
+  RowFonts PrintHeading(const QString& line);
+  RowFonts PrintVerseStart(const QString& line);
+  RowFonts PrintOtherLine(const QString& line);
   void PaintWatermark();
   QImage WatermarkScaled;
   int DelayBoxValue() const;
   void ReadBookmarksFile();
   void ReadSearchHistoryFile();
   void WriteBookmarksFile();
+  void SaveBookmarksAfterChange();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.
   PrintedRow PrintedRowOf(int line) const;
   void HideSelectionIcons();
   void PutOnClipboard(const QString& text);
+  QString HighlightedText() const;
+  void PutCopiedText(const QString& text);
   int SelectedBookmark() const;
   void EndRename();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.

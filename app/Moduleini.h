@@ -11,6 +11,9 @@ class Form1;
 namespace Moduleini {
 inline const QString kSettingsFileName = QStringLiteral("Lumivar.ini");
 inline const QString kSection = QStringLiteral("Settings");
+// The smallest window the settings allow, in twips.
+inline constexpr double kMinimumWidth = 7000;
+inline constexpr double kMinimumHeight = 5300;
 
 QString SettingsFile();
 // Reads the file once and applies every usable value; an unreadable or

@@ -141,7 +141,13 @@ void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
 void Form1::ImageCrollTimer_MouseUp() {
   ImageCrollTimer->setFrameShape(QFrame::NoFrame);
   // The release that follows a double-click must not restart what it stopped.
-  if (ImageCrollTimer->isVisible() && Timer3->interval() > 0) Timer3->start();
+  ResumeAutoScroll();
+}
+
+// Ticks again after a pause, if automatic scrolling is still on (its badge
+// shows) at a delay that runs.
+void Form1::ResumeAutoScroll() {
+  if (!ImageCrollTimer->isHidden() && Timer3->interval() > 0) Timer3->start();
 }
 
 void Form1::ImageCrollTimer_DblClick() { mStopScroll_Click(); }

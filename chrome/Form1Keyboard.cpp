@@ -8,7 +8,9 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "export/WebView.h"
 #include "platform/Twips.h"
+#include "speech/ReadAloud.h"
 
 #include <cmath>
 
@@ -26,6 +28,13 @@ int textSizeStep(const QKeyEvent& event) {
     default: return 0;
   }
 }
+
+// Text boxes and lists (the web view's page is a text box too) use the keys
+// themselves: while one has the keyboard they are its own.
+bool usesItsOwnKeys(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+         qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
+}
 }  // namespace
 
 int Form1::LastPageTopLine() const {
@@ -37,7 +46,10 @@ int Form1::LastPageTopLine() const {
 
 void Form1::wheelEvent(QWheelEvent* event) {
   const QPoint at = event->position().toPoint();
-  const bool overPage = PictureMessages->geometry().contains(at) && !PictureFinfBookmark->geometry().contains(at);
+  // Under the web view the page is out of sight: a turn the view did not
+  // use (at the end of its page) must not move the page.
+  const bool overPage = !WebBrowser1->isVisible() && PictureMessages->geometry().contains(at) &&
+                        !PictureFinfBookmark->geometry().contains(at);
   if (!overPage) {
     event->ignore();
     return;
@@ -66,6 +78,9 @@ bool Form1::PageKey(int key) {
   return true;
 }
 
+// Each key has one owner: the control with the keyboard when it uses the
+// key itself, otherwise the page, and never the page while the web view
+// hides it.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return PictureBox::eventFilter(watched, event);
   // Seen once, at the control the key goes to first: the one with the
@@ -73,13 +88,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* focus = focusWidget();
   const QWidget* widget = focus ? focus : this;
   if (watched != widget) return false;
-  // Text boxes and lists keep their own keys.
-  if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-      qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget))
-    return false;
+  // Reading aloud's keys (Ctrl+R, and Escape while reading) are used by no control.
+  if (ReadAloud::handleKey(*this, *static_cast<QKeyEvent*>(event))) return true;
+  if (usesItsOwnKeys(widget) || WebBrowser1->isVisible()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->matches(QKeySequence::Copy)) {
-    ImageCopy_Click();
+    CopyHighlight();
     return true;
   }
   if (const int step = textSizeStep(*key)) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/Form1.h"
 #include "export/WebView.h"
@@ -63,8 +64,11 @@ void Form1::LayoutWindow() {
                                                                                  Height(PictureMenu));
       },
       [&] {
+        // In the smallest windows the history box closes up rather than
+        // stop the layout: what lies below it still follows the window.
         const double P = Height(PictureFinfBookmark);
-        return setHeight(Text2, ((P - Top(Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2) &&
+        const double historyHeight = ((P - Top(Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2;
+        return setHeight(Text2, std::max(0.0, historyHeight)) &&
                setTop(Text3, Top(Text2) + Height(Text2) + 80) && setTop(Label4, Top(Text3) + 75) &&
                setTop(CommandRename, Top(Text3) + 20) && setTop(CommandBookmark, Top(Text3) + 20) &&
                setTop(CommandDelete, Top(Text3) + 20) && setTop(List2, Top(Text3) + Height(Text3) + 40) &&

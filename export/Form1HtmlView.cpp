@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/Form1.h"
@@ -12,6 +14,7 @@
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
+#include "export/PictureDensity.h"
 #include "export/WebView.h"
 #include "platform/BitmapFile.h"
 #include "platform/Dialogs.h"
@@ -25,10 +28,10 @@ const QStringList kStartPictureLines = {
     QStringLiteral("<html>"), QStringLiteral("<body>"), QStringLiteral(R"(<p align="center"><img src="tmp.bmp"></p>)"),
     QStringLiteral("</body>"), QStringLiteral("</html>")};
 
-
 }  // namespace
 
 void Form1::mVHtml_Click(int index) {
+  mVHtml[index]->setCheckable(true);
   mVHtml[index]->setChecked(true);
   BuildHtmlView();
 }
@@ -64,17 +67,19 @@ QString Form1::WriteViewFile(const QString& heading) {
                             : mVHtml[2]->isChecked() ? ExportScope::Book
                                                      : ExportScope::WholeText;
   ExportSession session;
-  const std::optional<QByteArray> page = session.build(&HtmlPage::build, scope, heading);
-  if (!page) return {};
+  const QByteArray page = session.build(&HtmlPage::build, scope, heading);
   ++ViewFileCounter;
   const QString viewFile = Module1::appFile(QStringLiteral("View%1.html").arg(ViewFileCounter));
-  return session.write(viewFile, *page, TextFiles::Durability::Scratch) ? viewFile : QString();
+  return session.write(viewFile, page, TextFiles::Durability::Scratch, viewFile) ? viewFile : QString();
 }
 
 bool Form1::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
   // The picture as it shows on its panel: a bitmap holds no transparency.
-  const QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  // At every pixel of the screen, so that the view shows it as sharp and
+  // as big as the panel does at any scale.
+  QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  PictureDensity::declare(picture);
   if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines), TextFiles::Durability::Scratch) ||
       !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture), TextFiles::Durability::Scratch))
     return false;
@@ -83,12 +88,19 @@ bool Form1::ShowStartPicture() {
   return true;
 }
 
+// The view covers the page: nothing may move the page out of sight (the
+// next view or save would take a chapter the user never saw), so automatic
+// scrolling waits, the lists over the page close and the keys go to the view.
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
   ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
+  Timer3->stop();
+  ListBooks->hide();
+  ListChapters->hide();
   WebBrowser1->setVisible(true);
   WebBrowser1->raise();
+  WebBrowser1->setFocus();
 }
 
 void Form1::ImageSwitchViews_Click() {
@@ -97,7 +109,10 @@ void Form1::ImageSwitchViews_Click() {
     ShowPage();
     return;
   }
-  for (int i = 1; i <= 4; ++i) mVHtml[i]->setChecked(false);
+  for (int i = 1; i <= 4; ++i) {
+    mVHtml[i]->setChecked(false);
+    mVHtml[i]->setCheckable(false);
+  }
   mHTMLView->popup(QCursor::pos());
 }
 
@@ -107,8 +122,9 @@ void Form1::ShowPage() {
   for (EventLabel* title : LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
-  // The keys move the page again.
+  // The keys move the page again, and automatic scrolling goes on.
   PictureMessages->setFocus();
+  ResumeAutoScroll();
 }
 
 void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {

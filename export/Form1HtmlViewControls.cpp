@@ -10,6 +10,7 @@
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
+#include "platform/Shade.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -43,12 +44,12 @@ QLabel* makePictureHolder(QWidget* parent, Artwork::Icon icon, const QString& ti
 }
 
 // The menu titles cannot open their panels while the web view shows: they
-// look so.
-void dimWhenDisabled(QLabel* label) {
+// look so at a glance, sunk into the bar in its own darker shade (with the
+// style's light edge below the letters) instead of standing out pale from it.
+void engraveWhenDisabled(QLabel* label) {
   QPalette palette = label->palette();
-  QColor dimmed = palette.color(QPalette::Active, QPalette::WindowText);
-  dimmed.setAlpha(90);
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, Shade(110, 0.65));
+  palette.setColor(QPalette::Disabled, QPalette::Light, Shade(225, 0.75));
   label->setPalette(palette);
 }
 
@@ -67,14 +68,13 @@ void Form1::initHtmlView() {
   CommandToolBar[1] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
   Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
   Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
-  for (EventLabel* title : LabelMenu) dimWhenDisabled(title);
+  for (EventLabel* title : LabelMenu) engraveWhenDisabled(title);
 
   mHTMLView = new QMenu(QStringLiteral("HTMLView"), this);
   const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
-  for (int i = 1; i <= 4; ++i) {
-    mVHtml[i] = mHTMLView->addAction(QString::fromLatin1(captions[i]));
-    mVHtml[i]->setCheckable(true);
-  }
+  // The four views are commands: their check mark carries the choice into
+  // the build once chosen (mVHtml_Click), and no empty box shows before them.
+  for (int i = 1; i <= 4; ++i) mVHtml[i] = mHTMLView->addAction(QString::fromLatin1(captions[i]));
   StepHTMLView = mHTMLView->addSeparator();
   mOpeninBrowser = mHTMLView->addAction(QStringLiteral("Open in Browser Option"));
   mOpeninBrowser->setCheckable(true);  // each click toggles it; not saved

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessibility/AccessibleControls.h"
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
 #include "platform/FileListBox.h"
@@ -46,6 +47,7 @@ Form7::Form7(Form1& main) : QWidget(nullptr, Qt::Window), main_(main) {
   Twips::resize(this, 11712, 7440);
   initControls();
   connectEvents();
+  AccessibleControls::describeViewer(*this);
   Form_Load();
   Screen::centre(*this);
 }

@@ -51,40 +51,46 @@ void PictureBox::setBorder(bool singleLine) {
 }
 
 void PictureBox::setFontName(const QString& family) {
-  fontKey_.family = family;
+  fontStyle_.family = family;
   currentFont_ = -1;
 }
 
 void PictureBox::setFontSize(double points) {
-  if (points <= 0 || fontKey_.points == points) return;
-  fontKey_.points = points;
+  if (points <= 0 || fontStyle_.points == points) return;
+  fontStyle_.points = points;
   currentFont_ = -1;
 }
 
 void PictureBox::setFontBold(bool bold) {
-  if (fontKey_.bold == bold) return;
-  fontKey_.bold = bold;
+  if (fontStyle_.bold == bold) return;
+  fontStyle_.bold = bold;
   currentFont_ = -1;
 }
 
 void PictureBox::setFontItalic(bool italic) {
-  if (fontKey_.italic == italic) return;
-  fontKey_.italic = italic;
+  if (fontStyle_.italic == italic) return;
+  fontStyle_.italic = italic;
+  currentFont_ = -1;
+}
+
+void PictureBox::setFontStyle(const FontStyle& style) {
+  if (fontStyle_ == style) return;
+  fontStyle_ = style;
   currentFont_ = -1;
 }
 
 const PictureBox::CachedFont& PictureBox::currentFont() const {
   if (currentFont_ >= 0) return fonts_[currentFont_];
   for (size_t i = 0; i < fonts_.size(); ++i) {
-    if (fonts_[i].key == fontKey_) {
+    if (fonts_[i].key == fontStyle_) {
       currentFont_ = static_cast<int>(i);
       return fonts_[i];
     }
   }
-  QFont font(fontKey_.family);
-  font.setPointSizeF(fontKey_.points);
-  font.setBold(fontKey_.bold);
-  font.setItalic(fontKey_.italic);
+  QFont font(fontStyle_.family);
+  font.setPointSizeF(fontStyle_.points);
+  font.setBold(fontStyle_.bold);
+  font.setItalic(fontStyle_.italic);
   // Printed text is Latin, drawn without kerning or ligatures like a plain
   // text-out; skipping the shaping pass saves a quarter of a page's drawing.
   font.setStyleStrategy(QFont::PreferNoShaping);
@@ -92,7 +98,7 @@ const PictureBox::CachedFont& PictureBox::currentFont() const {
   QImage probe(1, 1, QImage::Format_RGB32);
   matchScreenResolution(probe);
   QFontMetricsF metrics(font, &probe);
-  fonts_.push_back({fontKey_, font, metrics, metrics.ascent(), Twips::fromPixels(metrics.height())});
+  fonts_.push_back({fontStyle_, font, metrics, metrics.ascent(), Twips::fromPixels(metrics.height())});
   currentFont_ = static_cast<int>(fonts_.size()) - 1;
   return fonts_.back();
 }
@@ -313,15 +319,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     blank -= shown;
   }
   for (const QRect& area : blank) painter.fillRect(area, backColor_);
+  // Border and fill both mask the drawing, each pixel once, so that a letter
+  // under the border stays whole as it does inside.
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   for (const auto& shape : maskShapes_) {
-    if (!shape->isVisible()) continue;
-    const QRectF pixels = shape->pixels();
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.fillRect(pixels, shape->fill());
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect area = shape->pixels().toRect();
+    if (!shape->isVisible() || area.isEmpty()) continue;
+    painter.fillRect(area.adjusted(1, 1, -1, -1), shape->fill());
     painter.setPen(shape->border());
-    painter.drawRect(pixels.adjusted(0, 0, -1, -1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (border_) {
     painter.setPen(QColor(0x64, 0x64, 0x64));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

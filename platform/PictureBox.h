@@ -43,6 +43,16 @@ class PictureBox : public QWidget {
   void setFontBold(bool bold);
   void setFontItalic(bool italic);
   const QFont& font() const { return currentFont().font; }
+  // The font as a whole, so that it can be put back or used again exactly.
+  struct FontStyle {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontStyle&) const = default;
+  };
+  const FontStyle& fontStyle() const { return fontStyle_; }
+  void setFontStyle(const FontStyle& style);
 
   // The picture shown under the drawing; a cleared surface shows it again.
   void setPicture(const QImage& picture);
@@ -104,17 +114,10 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  struct FontKey {
-    QString family = QStringLiteral("Arial");
-    double points = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool operator==(const FontKey&) const = default;
-  };
   // A font with its measures. Pages switch between a few fonts on every
   // line, so each is built once and kept.
   struct CachedFont {
-    FontKey key;
+    FontStyle key;
     QFont font;
     QFontMetricsF metrics;
     double ascentPixels;
@@ -154,7 +157,7 @@ class PictureBox : public QWidget {
   QPointer<QWidget> cover_;
   QImage picture_;
   QColor backColor_ = Qt::white;
-  FontKey fontKey_;
+  FontStyle fontStyle_;
   mutable std::vector<CachedFont> fonts_;
   mutable int currentFont_ = -1;
   QCache<TextKey, QImage> printed_{kPrintedTextBudget};  // a null image: printed once so far

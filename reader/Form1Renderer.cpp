@@ -60,16 +60,17 @@ void Form1::pGetDataFromFilePerPage() {
   // (there is no page to map when PageCount is 0).
   if (PageCount != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
   PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
+  PrintedFonts.clear();
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
     PictureMessages->CurrentX = kTextLeft;
     const QString& line = lines[i];
     if (CorpusLines::isHeading(line))
-      PrintHeading(line);
+      PrintedFonts.push_back(PrintHeading(line));
     else if (CorpusLines::isVerseStart(line))
-      PrintVerseStart(line);
+      PrintedFonts.push_back(PrintVerseStart(line));
     else
-      PrintOtherLine(line);
+      PrintedFonts.push_back(PrintOtherLine(line));
     const double yAfter = PictureMessages->CurrentY;
     if (line.isEmpty()) {
       const double ruleY = yAfter - kRuleAboveLineBottom;
@@ -93,7 +94,7 @@ void Form1::PaintWatermark() {
   PictureMessages->PaintPicture(WatermarkScaled, Twips::Left(PictureScrollContainer) / 2 - 5 * width / 2, 100);
 }
 
-void Form1::PrintHeading(const QString& line) {
+RowFonts Form1::PrintHeading(const QString& line) {
   const QString text = CorpusLines::headingText(line);
   const double y = PictureMessages->CurrentY;
   const double iconWidth = Twips::Width(ImageChapter);
@@ -109,25 +110,30 @@ void Form1::PrintHeading(const QString& line) {
   PictureMessages->ForeColor = kHeadingText;
   PictureMessages->Print(text + kHeadingPadding);
   SetChapterCaption(text);
+  return {PictureMessages->fontStyle(), PictureMessages->fontStyle()};
 }
 
-void Form1::PrintVerseStart(const QString& line) {
+// The number keeps the weight the line before left (bold after a heading).
+RowFonts Form1::PrintVerseStart(const QString& line) {
   PictureMessages->setFontSize(PageFontSize - 3);
   PictureMessages->ForeColor = kVerseNumber;
+  const PictureBox::FontStyle number = PictureMessages->fontStyle();
   PictureMessages->Print(line.left(CorpusLines::kVerseNumberLength), PictureBox::LineEnd::Stay);
   PictureMessages->setFontBold(false);
   PictureMessages->setFontSize(PageFontSize);
   PictureMessages->ForeColor = kPageText;
   PictureMessages->Print(line.mid(CorpusLines::kVerseNumberLength));
+  return {number, PictureMessages->fontStyle()};
 }
 
-void Form1::PrintOtherLine(const QString& line) {
+RowFonts Form1::PrintOtherLine(const QString& line) {
   PictureMessages->setFontBold(false);
   // Continuation pieces are verse text: they take the page colour even when
   // the line before them on the page drew a rule.
   PictureMessages->ForeColor = kPageText;
   const QString text = CorpusLines::withoutLeadingBlanks(line);
   if (text != CorpusLines::kEndMarker) PictureMessages->Print(text);
+  return {PictureMessages->fontStyle(), PictureMessages->fontStyle()};
 }
 
 void Form1::DrawEndOfText(double y) {

@@ -1,12 +1,11 @@
 #include "selection/CopyText.h"
 
 #include "corpus/CorpusLines.h"
+#include "selection/WordEnds.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool isBlank(const QString& text, qsizetype i) { return i >= 0 && i < text.size() && text.at(i) == u' '; }
 
 }  // namespace
 
@@ -20,13 +19,18 @@ QString partOfRow(const PrintedRow& row, double left, double width) {
   qsizetype count = 1;
   while (start + count < row.size() && row.right[start + count - 1] - row.leftOf(start) < width) ++count;
   const QString& text = row.text;
-  // Cut inside a word at the start: move back one character, keeping the
-  // count (an extension at the end is then dropped).
-  if (start > 0 && !isBlank(text, start) && !isBlank(text, start - 1)) return text.mid(start - 1, count);
-  // Cut inside a word at the end: one character more.
-  const qsizetype end = start + count;
-  if (end < text.size() && !isBlank(text, end - 1) && !isBlank(text, end)) ++count;
-  return text.mid(start, count);
+  const auto inWord = [&](qsizetype i) { return i >= 0 && i < text.size() && !WordEnds::isSeparator(text.at(i)); };
+  // Cut inside a word at the start: one character back, keeping the count
+  // (an extension at the end is then dropped). Cut inside a word at the
+  // end: one character more.
+  if (inWord(start) && inWord(start - 1))
+    --start;
+  else if (inWord(start + count - 1) && inWord(start + count))
+    ++count;
+  QString part = text.mid(start, count);
+  // Like the word a double press picks, the text ends before a closing mark.
+  if (!part.isEmpty() && WordEnds::isClosingMark(part.back())) part.chop(1);
+  return part;
 }
 
 QString wholeLines(const std::vector<QString>& displayLines, int from, int to, VerseNumbers numbers) {

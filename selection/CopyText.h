@@ -12,9 +12,10 @@ namespace CopyText {
 enum class VerseNumbers { Keep, Drop };
 
 // The characters under a highlight that starts at left and is width wide on
-// one printed row, nudged by one character where it cuts into a word. Empty
-// when the highlight starts right of the row's text; a highlight reaching
-// past the row's end takes the rest of the row.
+// one printed row, nudged by one character where it cuts into a word, and
+// without a closing mark at the end, as a double press would pick the word.
+// Empty when the highlight starts right of the row's text; a highlight
+// reaching past the row's end takes the rest of the row.
 QString partOfRow(const PrintedRow& row, double left, double width);
 
 // Display lines from..to run together: verses joined by one space, each

@@ -16,37 +16,45 @@
 
 namespace {
 
-const QString kSelectTextFirst = QStringLiteral("Select Text First.");
-const QString kCopyTitle = QStringLiteral("Copy Selected Text");
+void askForSelection() {
+  MsgBox(QStringLiteral("Select Text First."), MsgButtons::OK, QStringLiteral("Copy Selected Text"), MsgIcon::Information);
+}
 
 }  // namespace
 
 // Chapter mode when the box is ticked and the Copy icon hidden (the Copy
-// Chapter icon and the File row set that up); part of one row for a band one
-// row high that stops short of the text's right end; whole lines otherwise.
+// Chapter icon and the File row set that up); otherwise what the highlight
+// covers.
 void Form1::CopySelectedText() {
   PickedWord.clear();
   if (!Shape1->isVisible()) {
-    MsgBox(kSelectTextFirst, MsgButtons::OK, kCopyTitle, MsgIcon::Information);
+    askForSelection();
     return;
   }
+  if (CheckCopyChapter->isChecked() && ImageCopy->isHidden())
+    PutCopiedText(CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), LabelButtom->text()));
+  else
+    PutCopiedText(HighlightedText());
+}
+
+// Part of one row for a band one row high that stops short of the text's
+// right end; whole lines otherwise.
+QString Form1::HighlightedText() const {
   const QRectF band = Shape1->geometry();
-  QString text;
-  if (CheckCopyChapter->isChecked() && ImageCopy->isHidden()) {
-    text = CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), LabelButtom->text());
-  } else if (band.height() == LineHeight && band.width() < PageTextWidth) {
-    text = CopyText::partOfRow(PrintedRowOf(SelStartLine), band.left(), band.width());
-  } else {
-    const auto numbers = KeepVerseNumbers ? CopyText::VerseNumbers::Keep : CopyText::VerseNumbers::Drop;
-    text = CopyText::wholeLines(Module1::DisplayLines(), SelStartLine, SelEndLine, numbers);
-  }
-  text = CorpusLines::trimBlanks(text);
+  if (band.height() == LineHeight && band.width() < PageTextWidth)
+    return CopyText::partOfRow(PrintedRowOf(SelStartLine), band.left(), band.width());
+  const auto numbers = KeepVerseNumbers ? CopyText::VerseNumbers::Keep : CopyText::VerseNumbers::Drop;
+  return CopyText::wholeLines(Module1::DisplayLines(), SelStartLine, SelEndLine, numbers);
+}
+
+void Form1::PutCopiedText(const QString& text) {
+  const QString trimmed = CorpusLines::trimBlanks(text);
   // A band over no text copies nothing: the clipboard keeps what it held.
-  if (text.isEmpty()) {
-    MsgBox(kSelectTextFirst, MsgButtons::OK, kCopyTitle, MsgIcon::Information);
+  if (trimmed.isEmpty()) {
+    askForSelection();
     return;
   }
-  PutOnClipboard(text);
+  PutOnClipboard(trimmed);
 }
 
 void Form1::PutOnClipboard(const QString& text) {
@@ -62,6 +70,23 @@ void Form1::ImageCopy_Click() {
   }
   KeepVerseNumbers = false;
   CopySelectedText();
+}
+
+// Ctrl+C: what the highlight shows and nothing else, as the Copy icon beside
+// it copies it, but never the whole chapter. Nothing highlighted (after a
+// page move, say) is said so, whatever word was picked before.
+void Form1::CopyHighlight() {
+  if (!Shape1->isVisible()) {
+    PickedWord.clear();
+    askForSelection();
+    return;
+  }
+  if (!PickedWord.isEmpty()) {
+    ImageCopy_Click();
+    return;
+  }
+  KeepVerseNumbers = false;
+  PutCopiedText(HighlightedText());
 }
 
 void Form1::ImageChaptCopy_Click() {

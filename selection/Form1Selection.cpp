@@ -29,13 +29,14 @@ void Form1::ShowRowHighlight(int row) {
 }
 
 // What Locate marks on the found line at the top of the page: the place of
-// its first two characters (the verse number), measured in the page font.
+// its first two characters (the verse number), measured in the page font,
+// the one the line's text was printed in.
 void Form1::ShowVerseNumberHighlight() {
   PictureBox& page = *PictureMessages;
-  const bool bold = page.font().bold();
-  page.setFontBold(false);
+  const PictureBox::FontStyle printing = page.fontStyle();
+  if (!PrintedFonts.empty()) page.setFontStyle(PrintedFonts.front().text);
   const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(CorpusLines::kVerseNumberLength));
-  page.setFontBold(bold);
+  page.setFontStyle(printing);
   Shape1->setGeometry(PrintedRow::kTextLeft, 0, width, LineHeight);
   Shape1->setVisible(true);
 }
@@ -145,18 +146,21 @@ void Form1::HideSelectionIcons() {
   for (EventLabel* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
 }
 
+// Measured in the fonts the renderer printed the row in (a verse number 3
+// points smaller, a heading bold, nothing in the closing motto's italic).
+// A line that is not on the page has no printed characters. The page's own
+// font is put back afterwards.
 PrintedRow Form1::PrintedRowOf(int line) const {
-  // Measured in the fonts the renderer prints with: verse numbers 3 points
-  // smaller, headings bold. The page's own font is put back afterwards.
+  const qsizetype row = qsizetype(line) - pLineNo;
+  if (row < 0 || row >= qsizetype(PrintedFonts.size())) return {};
+  const RowFonts& fonts = PrintedFonts[row];
   PictureBox& page = *PictureMessages;
-  const QFont pageFont = page.font();
+  const PictureBox::FontStyle printing = page.fontStyle();
   const auto width = [&](QChar c, PrintedRow::Style style) {
-    page.setFontSize(style == PrintedRow::Style::VerseNumber ? PageFontSize - 3 : PageFontSize);
-    page.setFontBold(style == PrintedRow::Style::Heading);
+    page.setFontStyle(style == PrintedRow::Style::VerseNumber ? fonts.number : fonts.text);
     return page.TextWidth(QString(c));
   };
-  PrintedRow row = PrintedRow::of(CorpusLines::lineAt(Module1::DisplayLines(), line), width);
-  page.setFontSize(pageFont.pointSizeF());
-  page.setFontBold(pageFont.bold());
-  return row;
+  PrintedRow printed = PrintedRow::of(CorpusLines::lineAt(Module1::DisplayLines(), line), width);
+  page.setFontStyle(printing);
+  return printed;
 }

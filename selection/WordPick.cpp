@@ -1,12 +1,13 @@
 #include "selection/WordPick.h"
 
+#include "selection/WordEnds.h"
+
+using WordEnds::isClosingMark;
+using WordEnds::isSeparator;
+
 namespace {
 
 constexpr double kPastEndTolerance = 50;
-
-bool isClosingMark(QChar c) { return c == u',' || c == u'.' || c == u':' || c == u';'; }
-// A hyphen ends a word too: "Christ" is picked alone out of "Jésus-Christ,".
-bool isSeparator(QChar c) { return c == u' ' || c == u'-'; }
 
 }  // namespace
 

@@ -4,36 +4,14 @@
 
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
-#include "platform/Clipboard.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "tests/PageMouse.h"
+#include "tests/support/TestClipboard.h"
 
 namespace {
 
 const QString kChapter1 = QStringLiteral("Evangile de St Mathieu - Chapitre 1");
-
-// A clipboard of the test's own; it can be made to fail as one held by
-// another program does.
-class TestClipboard : public Clipboard {
- public:
-  TestClipboard() : previous_(Clipboard::install(this)) {}
-  ~TestClipboard() override { Clipboard::install(previous_); }
-  bool setText(const QString& text) override {
-    if (failing) return false;
-    held = text;
-    return true;
-  }
-  std::optional<QString> text() override {
-    if (failing) return std::nullopt;
-    return held;
-  }
-  QString held;
-  bool failing = false;
-
- private:
-  Clipboard* previous_;
-};
 
 }  // namespace
 
@@ -210,4 +188,57 @@ TEST_F(CopyTest, AClipboardHeldElsewhereIsReported) {
   form->ImagePaste_Click();
   EXPECT_TRUE(lastMessage().startsWith("The clipboard could not be read")) << lastMessage().toStdString();
   EXPECT_FALSE(form->NotesWindow);
+}
+
+TEST_F(CopyTest, CtrlCCopiesWhatIsHighlightedAndNothingElse) {
+  openWindow();
+  showFrom(kChapter1);
+  const int verse1 = form->pLineNo + 2;
+  const QString row = CorpusLines::trimBlanks(line(verse1).mid(2));
+  // A single press shows a band without icons: with the chapter box ticked
+  // the key still copies that row, before and after the File row's copy.
+  form->CheckCopyChapter->setChecked(true);
+  press(400, rowY(2));
+  release(400, rowY(2));
+  pressCtrlC();
+  EXPECT_EQ(clipboard.held, row);
+  form->LabelMenu_MouseMove(0);
+  form->ImageMenu_Click(0);  // "Copy Text to Clipboard": the chapter
+  EXPECT_TRUE(clipboard.held.startsWith(kChapter1 + "\r\n\r\n1. "));
+  pressCtrlC();
+  EXPECT_EQ(clipboard.held, row);
+  form->CheckCopyChapter->setChecked(false);
+
+  // A picked word is copied while it is highlighted, not after the page moved.
+  const QString word = line(verse1).mid(3).section(u' ', 0, 0);
+  doublePress(spanOf(line(verse1), word).middle(), rowY(2));
+  ASSERT_EQ(form->PickedWord, word);
+  pressCtrlC();
+  EXPECT_EQ(clipboard.held, word);
+  doublePress(spanOf(line(verse1), word).middle(), rowY(2));
+  key(Qt::Key_PageDown);
+  ASSERT_FALSE(form->Shape1->isVisible());
+  const size_t messages = dialogs.shown.size();
+  clipboard.held = QStringLiteral("kept");
+  pressCtrlC();
+  EXPECT_EQ(clipboard.held, "kept");
+  ASSERT_EQ(dialogs.shown.size(), messages + 1);
+  EXPECT_EQ(dialogs.shown.back().prompt, "Select Text First.");
+  EXPECT_EQ(dialogs.shown.back().title, "Copy Selected Text");
+}
+
+TEST_F(CopyTest, PartOfARowEndsWhereTheDoublePressEndsAWord) {
+  if (!fullTextEmbedded()) GTEST_SKIP() << "the full text was not embedded in this build";
+  openWindow();
+  showFrom(kChapter1);
+  const QString& verse1 = line(form->pLineNo + 2);
+  ASSERT_TRUE(verse1.startsWith("1. Généalogie de Jésus-Christ, fils"));
+  // The File row copies what the band of a picked word covers.
+  for (const QString& word : {QStringLiteral("Christ"), QStringLiteral("Jésus")}) {
+    doublePress(spanOf(verse1, word).middle(), rowY(2));
+    ASSERT_EQ(form->PickedWord, word);
+    form->LabelMenu_MouseMove(0);
+    form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
+    EXPECT_EQ(clipboard.held, word);
+  }
 }

@@ -1,9 +1,16 @@
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "export/HtmlPage.h"
 #include "export/WebView.h"
@@ -104,6 +111,8 @@ TEST_F(HtmlViewTest, BrowserOptionHandsTheNumberedFileToTheBrowserAndStaysOnTheP
 
 TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
   openWindow();
+  // As an earlier choice of "Current Book" left it.
+  form->mVHtml[2]->setCheckable(true);
   form->mVHtml[2]->setChecked(true);
   QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
   ASSERT_TRUE(form->mHTMLView->isVisible());
@@ -111,6 +120,8 @@ TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
   for (QAction* item : form->mHTMLView->actions()) {
     captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
+    // The views are commands: only the option shows a check box.
+    EXPECT_EQ(item->isCheckable(), item == form->mOpeninBrowser) << item->text().toStdString();
   }
   EXPECT_EQ(captions, QStringList({"Current Chapter", "Current Book", "Lumivar", "Last View", "-",
                                    "Open in Browser Option"}));
@@ -130,4 +141,72 @@ TEST_F(HtmlViewTest, AViewThatCannotBeWrittenIsReportedAndNotShown) {
   EXPECT_TRUE(pageShown());
   EXPECT_TRUE(viewFiles().isEmpty());
   EXPECT_FALSE(folder.exists("tmp.hb"));
+}
+
+TEST_F(HtmlViewTest, WhileTheViewShowsTheKeysAndTheWheelAreItsOwn) {
+  openWindow();
+  const int top = form->pLineNo;
+  choose(3);  // the whole text, long enough to scroll
+  ASSERT_TRUE(webViewShown());
+  auto* browser = form->WebBrowser1->findChild<QTextBrowser*>();
+  EXPECT_EQ(form->focusWidget(), browser);
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(form->focusWidget(), &event);
+  };
+  for (int i = 0; i < 3; ++i) press(Qt::Key_PageDown);
+  EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form->pLineNo, top);
+  press(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(form->PageFontSize, 12);
+  // A turn of the wheel the view cannot use, at the end of its page, goes
+  // on to the window, as the window system hands it on.
+  browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+  const QPointF at = browser->viewport()->rect().center();
+  const auto turn = [&](QWidget* target, QPointF position) {
+    QWheelEvent wheel(position, browser->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    return wheel.isAccepted();
+  };
+  if (!turn(browser->viewport(), at)) turn(form.get(), browser->viewport()->mapTo(form.get(), at));
+  EXPECT_EQ(form->pLineNo, top);
+  form->ImageSwitchViews_Click();  // back to the page, which has the keys again
+  EXPECT_TRUE(pageShown());
+  EXPECT_EQ(form->focusWidget(), form->PictureMessages);
+}
+
+TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
+  openWindow();
+  form->AutoScrollPrimed = true;  // no first run: the ticks start at the delay box's value
+  form->StartAutoScroll();
+  ASSERT_TRUE(form->Timer3->isActive());
+  form->PictureDropBooksList_Click();
+  ASSERT_TRUE(form->ListBooks->isVisible());
+  choose(1);
+  ASSERT_TRUE(webViewShown());
+  EXPECT_FALSE(form->ListBooks->isVisible());
+  EXPECT_FALSE(form->Timer3->isActive());
+  form->ImageSwitchViews_Click();
+  EXPECT_TRUE(form->Timer3->isActive());
+  form->mStopScroll_Click();
+}
+
+// Against the bar behind them, the enabled titles' letters are pale; while
+// the view shows, the titles cannot open and their letters are sunk in.
+TEST_F(HtmlViewTest, MenuTitlesThatCannotOpenLookDisabled) {
+  openWindow();
+  const auto sunkenPixels = [&](int title) {
+    const QRect area = form->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
+    const QImage bar = form->PictureMenu->grab(area).toImage();
+    int sunken = 0;
+    for (int y = 0; y < bar.height(); ++y)
+      for (int x = 3; x < bar.width(); ++x)
+        if (qGray(bar.pixel(x, y)) < qGray(bar.pixel(0, y)) - 30) ++sunken;
+    return sunken;
+  };
+  for (int title = 0; title < 3; ++title) EXPECT_EQ(sunkenPixels(title), 0) << title;
+  choose(1);
+  ASSERT_TRUE(webViewShown());
+  for (int title = 0; title < 3; ++title) EXPECT_GT(sunkenPixels(title), 10) << title;
 }

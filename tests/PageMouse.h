@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "app/Form1.h"
@@ -32,6 +33,12 @@ class PageMouseFixture : public MainWindowFixture {
     release(x, y);
     send(page(), QEvent::MouseButtonDblClick, pixels(x, y), Qt::LeftButton, Qt::LeftButton);
     release(x, y);
+  }
+  // A key as the window system sends it: to the control with the keyboard.
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &event);
   }
   void click(QWidget* target) {
     const QPointF middle(target->width() / 2.0, target->height() / 2.0);

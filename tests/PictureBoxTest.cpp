@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainter>
 
+#include "platform/MaskShape.h"
 #include "platform/PictureBox.h"
 #include "platform/TerminationRequests.h"
 #include "platform/Twips.h"
@@ -164,4 +166,24 @@ TEST(PictureBox, APageLargerThanTheBudgetKeepsAllItsLines) {
   box.Cls();
   for (const QString& line : page) box.Print(line);
   EXPECT_EQ(box.printedTextBytes(), kept);
+}
+
+TEST(PictureBox, TheHighlightMasksTheDrawingUnderItsBorderAsInside) {
+  PictureBox box;
+  box.resize(60, 40);
+  box.setBackColor(Qt::white);
+  // A black stroke, as of a letter, across where the band's left edge lies.
+  box.drawOnSurface([](QPainter& painter) { painter.fillRect(QRect(5, 10, 11, 11), Qt::black); });
+  const QColor fill(0xE7, 0xCB, 0xCB);
+  const QColor border(0xDC, 0xBE, 0xBE);
+  auto* band = new MaskShape(&box, fill, border);
+  const double pixel = Twips::perPixel();
+  band->setGeometry(10 * pixel, 5 * pixel, 30 * pixel, 20 * pixel);
+  band->setVisible(true);
+  const QImage shown = box.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(10, 15), QColor(Qt::black));  // under the border
+  EXPECT_EQ(shown.pixelColor(12, 15), QColor(Qt::black));  // inside
+  EXPECT_EQ(shown.pixelColor(25, 5), border);              // the border over white
+  EXPECT_EQ(shown.pixelColor(25, 15), fill);               // the fill over white
+  EXPECT_EQ(shown.pixelColor(45, 15), QColor(Qt::white));  // beyond the band
 }

@@ -127,11 +127,29 @@ TEST(CopyTextTest, PartOfOneRowFollowsTheHighlight) {
       {L(11), R(15) - L(11) + 10, "engendr"},
       // Cut inside a word at the start: one character back, the count kept.
       {L(13) + 10, 300, "nge"},
-      // Past the row's end: the rest of the row; starting right of it: nothing.
-      {L(11), 100000, "engendra Isaac;"},
+      // Past the row's end: the rest of the row, which ends, as a double
+      // press would end its last word, without the closing mark; starting
+      // right of it: nothing.
+      {L(11), 100000, "engendra Isaac"},
       {R(row.size() - 1) + 10, 500, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CopyText::partOfRow(row, c.left, c.width), c.text) << c.text.toStdString();
+}
+
+TEST(CopyTextTest, PartOfOneRowEndsWordsAsTheDoublePressDoes) {
+  const PrintedRow row = rowOf(kFirstVerse);
+  // Over the band a double press leaves on a word: the word alone.
+  for (const QString& word : {QStringLiteral("Christ"), QStringLiteral("Jésus"), QStringLiteral("David"),
+                             QStringLiteral("d'Abraham")}) {
+    const std::optional<PickedWordSpan> picked = pickWord(row, middleOf(row, word));
+    ASSERT_TRUE(picked.has_value()) << word.toStdString();
+    EXPECT_EQ(CopyText::partOfRow(row, picked->left, picked->right - picked->left), word);
+  }
+  // A hyphen ends a word at either end of a band cut inside one.
+  const qsizetype christ = row.text.indexOf("Christ");
+  EXPECT_EQ(CopyText::partOfRow(row, row.leftOf(christ) + 10, row.right[christ + 5] - row.leftOf(christ) - 10), "Christ");
+  const qsizetype jesus = row.text.indexOf("Jésus");
+  EXPECT_EQ(CopyText::partOfRow(row, row.leftOf(jesus), row.right[jesus + 3] - row.leftOf(jesus) + 10), "Jésus");
 }
 
 TEST(CopyTextTest, WholeLinesRunTogether) {

@@ -2,7 +2,9 @@
 #include <QListWidget>
 #include <QPaintEvent>
 #include <QTimer>
+#include <algorithm>
 
+#include "corpus/CorpusLines.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "tests/PageMouse.h"
@@ -188,4 +190,32 @@ TEST_F(SelectionTest, TheChapterIconTakesPressesAndPassesMoves) {
   ASSERT_TRUE(form->Picture4->isVisible());
   send(form->ImageChapter, QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
   EXPECT_FALSE(form->Picture4->isVisible());
+}
+
+// The closing decoration prints its motto in italic; the rows above it were
+// printed upright and are measured so.
+TEST_F(SelectionTest, OnTheLastPageRowsAreMeasuredInTheFontTheyWerePrintedIn) {
+  openWindow();
+  form->pLineNo = Module1::DisplayLineCount() - 12;
+  form->pGetDataFromFilePerPage();
+  ASSERT_TRUE(form->EndOfTextShown);
+  // The longest verse row on the page, and its last word made of letters only.
+  int verse = 0;
+  for (int i = form->pLineNo; i <= Module1::DisplayLineCount(); ++i)
+    if (CorpusLines::isVerseStart(line(i)) && (verse == 0 || line(i).size() > line(verse).size())) verse = i;
+  ASSERT_GT(verse, 0);
+  const QString& text = line(verse);
+  QString word;
+  for (const QString& candidate : text.mid(2).split(u' ', Qt::SkipEmptyParts)) {
+    if (std::all_of(candidate.begin(), candidate.end(), [](QChar c) { return c.isLetter(); }) &&
+        text.indexOf(candidate, 2) == text.lastIndexOf(candidate))
+      word = candidate;
+  }
+  ASSERT_FALSE(word.isEmpty()) << text.toStdString();
+  const Span printed = spanOf(text, word);
+  doublePress(printed.middle(), rowY(rowOf(verse)));
+  EXPECT_EQ(form->PickedWord, word);
+  // The band covers the word as printed, give or take a pixel.
+  EXPECT_NEAR(form->Shape1->geometry().left(), printed.left, 15);
+  EXPECT_NEAR(form->Shape1->geometry().right(), printed.right, 15);
 }

@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/Moduleini.h"
@@ -104,4 +106,28 @@ TEST_F(WindowPlacementTest, AWindowOpenedMaximizedIsRestoredToItsNormalSize) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form->size(), normal);
   EXPECT_EQ(form->CurrentWindowState(), Form1::WindowStates::Normal);
+}
+
+TEST_F(WindowPlacementTest, AtTheSmallestHeightTheLayoutRunsToItsEnd) {
+  startWith("[Settings]\r\nForm1WS=0\r\nForm1W=5000\r\nForm1H=100\r\n");
+  // The smallest height the settings allow, to the pixel.
+  const double smallest = Twips::fromPixels(form->minimumHeight());
+  EXPECT_GE(smallest, 5300);
+  EXPECT_LT(smallest, 5300 + Twips::perPixel());
+  for (const double height : {5300.0, smallest}) {
+    ASSERT_TRUE(Twips::resize(form.get(), 9000, height));
+    form->LayoutWindow();
+    // The last steps ran: the drop buttons follow the width, the list
+    // reaches down to the side panel's foot, the move arrows sit by the buttons.
+    const double scrollRight = Twips::Left(form->PictureScrollContainer) + Twips::Width(form->PictureScrollContainer);
+    EXPECT_NEAR(Twips::Left(form->PictureDropChapList), scrollRight - Twips::Width(form->PictureDropChapList),
+                Twips::perPixel())
+        << height;
+    EXPECT_NEAR(Twips::Top(form->List2) + Twips::Height(form->List2), Twips::Height(form->PictureFinfBookmark) - 30,
+                Twips::perPixel())
+        << height;
+    EXPECT_NEAR(Twips::Top(form->PictureList2Move[1]), Twips::Top(form->CommandBookmark) + 10, Twips::perPixel())
+        << height;
+    EXPECT_GE(Twips::Height(form->List2), 200) << height;
+  }
 }

@@ -1,0 +1,142 @@
+#include "accessibility/AccessibleControls.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <initializer_list>
+
+#include "accessibility/PageAccessible.h"
+#include "app/Form1.h"
+#include "export/Form7.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+#include "platform/FileListBox.h"
+
+namespace {
+
+// A control drawn by the program itself says what it is through this property.
+constexpr char kRoleProperty[] = "lumivarAccessibleRole";
+
+struct Described {
+  QWidget* control;
+  const char* name;
+  QAccessible::Role role = QAccessible::NoRole;  // none: the control's own
+};
+
+// Qt makes a control's interface for its first accessibility event (a
+// tooltip set, say), client or not: one made before the control's role was
+// known is dropped, to be made anew when asked for.
+void forgetInterface(QWidget* control) {
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void setRole(QWidget* control, QAccessible::Role role) {
+  control->setProperty(kRoleProperty, int(role));
+  forgetInterface(control);
+}
+
+void describe(std::initializer_list<Described> controls) {
+  for (const Described& described : controls) {
+    const QString name = QString::fromUtf8(described.name);
+    described.control->setAccessibleName(name);
+    if (described.role != QAccessible::NoRole) setRole(described.control, described.role);
+    // The page a web view shows is read in its browser.
+    if (qobject_cast<WebView*>(described.control))
+      if (auto* browser = described.control->findChild<QTextBrowser*>()) browser->setAccessibleName(name);
+  }
+}
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  // Asked once for each class up the hierarchy: answer at the first.
+  if (!widget || className != QLatin1String(object->metaObject()->className())) return nullptr;
+  if (auto* form = qobject_cast<Form1*>(widget->window()); form && widget == form->PictureMessages)
+    return new PageAccessible(*form);
+  const QVariant role = widget->property(kRoleProperty);
+  return role.isValid() ? new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt())) : nullptr;
+}
+
+void installFactory() {
+  static const bool installed = (QAccessible::installFactory(makeInterface), true);
+  Q_UNUSED(installed);
+}
+
+void describeSidePanel(Form1& form) {
+  describe({{form.Text1, "Search text"},
+            {form.Text2, "Search history"},
+            {form.OptionSearch, "Search mode"},
+            {form.OptionLocate, "Locate mode"},
+            {form.CheckBook, "Search the current book only"},
+            {form.CommandSearch, "Search"},
+            {form.List2, "Bookmarks"},
+            {form.Text3, "Bookmark name"},
+            {form.CommandBookmark, "Add bookmark"},
+            {form.CommandRename, "Rename bookmark"},
+            {form.CommandDelete, "Delete bookmark"},
+            {form.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
+            {form.PictureList2Move[2], "Move bookmark down", QAccessible::Button}});
+}
+
+void describePageControls(Form1& form) {
+  describe({{form.ImageCopy, "Copy selection", QAccessible::Button},
+            {form.ImageChaptCopy, "Copy chapter", QAccessible::Button},
+            {form.ImagePaste, "Paste into notes", QAccessible::Button},
+            {form.ImageCrollTimer, "Automatic scrolling", QAccessible::Button},
+            {form.TextScrollTimer, "Scrolling delay in milliseconds"},
+            {form.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
+            {form.PictureScroll[1], "Scroll up", QAccessible::Button},
+            {form.PictureScroll[2], "Scroll position", QAccessible::Slider},
+            {form.PictureScroll[3], "Scroll down", QAccessible::Button},
+            {form.CommandScroll, "Scroll by page", QAccessible::Button},
+            {form.PictureDropBooksList, "Show books", QAccessible::Button},
+            {form.PictureDropChapList, "Show chapters", QAccessible::Button},
+            {form.ListBooks, "Books"},
+            {form.ListChapters, "Chapters"}});
+}
+
+void describeMenuBar(Form1& form) {
+  describe({{form.ImageSwitchViews, "Switch view", QAccessible::Button},
+            {form.CommandToolBar[0], "Back"},
+            {form.CommandToolBar[1], "Forward"},
+            {form.WebBrowser1, "HTML view"},
+            {form.CheckCopyChapter, "Copy the whole chapter"},
+            {form.CheckSaveBook, "Save the current book as HTML"},
+            {form.CheckSaveChapter, "Save the current chapter as HTML"},
+            {form.CheckSaveBookText, "Save the current book as text"},
+            {form.CheckSaveChapterText, "Save the current chapter as text"}});
+}
+
+}  // namespace
+
+namespace AccessibleControls {
+
+void describeMainWindow(Form1& form) {
+  installFactory();
+  forgetInterface(form.PictureMessages);
+  setRole(&form, QAccessible::Window);
+  describeSidePanel(form);
+  describePageControls(form);
+  describeMenuBar(form);
+}
+
+void describeViewer(Form7& viewer) {
+  installFactory();
+  setRole(&viewer, QAccessible::Window);
+  describe({{viewer.File1, "Search logs"},
+            {viewer.Command1, "Delete search log"},
+            {viewer.CommandToolBar[0], "Back"},
+            {viewer.CommandToolBar[1], "Forward"},
+            {viewer.Check1, "Locate links in the Bible"},
+            {viewer.PictureFilScrollH[0], "Scroll the list left", QAccessible::Button},
+            {viewer.PictureFilScrollH[1], "Scroll the list right", QAccessible::Button},
+            {viewer.WebBrowser1, "Search log"},
+            {viewer.WebBrowser2, "Chapter with the matches"}});
+}
+
+}  // namespace AccessibleControls

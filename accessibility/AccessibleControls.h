@@ -1,0 +1,14 @@
+#pragma once
+
+class Form1;
+class Form7;
+
+// Names and roles, in the user's words, for the controls of the windows, and
+// the page's text for screen readers. Nothing is built for assistive
+// technology until a client asks for it.
+namespace AccessibleControls {
+
+void describeMainWindow(Form1& form);
+void describeViewer(Form7& viewer);
+
+}  // namespace AccessibleControls

@@ -1,0 +1,102 @@
+#include "accessibility/PageAccessible.h"
+
+#include <algorithm>
+
+#include "accessibility/PageAnnouncer.h"
+#include "accessibility/PageSnapshot.h"
+#include "app/Form1.h"
+#include "app/Module1.h"
+#include "corpus/CorpusLines.h"
+#include "platform/Twips.h"
+
+namespace {
+constexpr double kTextLeft = 100;      // twips, where every row is printed from
+constexpr double kHeadingExtra = 20;   // a heading's shadow makes its row taller
+}  // namespace
+
+PageAccessible::PageAccessible(Form1& form)
+    : QAccessibleWidget(form.PictureMessages, QAccessible::EditableText), form_(form) {}
+
+void* PageAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type != QAccessible::TextInterface) return QAccessibleWidget::interface_cast(type);
+  // A client reads the page: from now on it hears when the page moves.
+  if (!announcing_) new PageAnnouncer(form_);
+  announcing_ = true;
+  return static_cast<QAccessibleTextInterface*>(this);
+}
+
+QAccessible::State PageAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  state.readOnly = true;
+  state.multiLine = true;
+  state.selectableText = true;
+  state.focusable = true;
+  return state;
+}
+
+QString PageAccessible::text(QAccessible::Text kind) const {
+  // Named here rather than on the widget: naming a widget makes its interface.
+  if (kind == QAccessible::Name) return QStringLiteral("Page");
+  // The description says where the reader is.
+  if (kind == QAccessible::Description) return PageSnapshot::of(form_).chapter;
+  return QAccessibleWidget::text(kind);
+}
+
+void PageAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  const auto selected = PageSnapshot::of(form_).selection;
+  const bool shown = selectionIndex == 0 && selected;
+  *startOffset = shown ? selected->start : 0;
+  *endOffset = shown ? selected->end : 0;
+}
+
+int PageAccessible::selectionCount() const { return PageSnapshot::of(form_).selection ? 1 : 0; }
+
+// The highlight is the page's own: the mouse, Locate and bookmarks set it.
+void PageAccessible::addSelection(int, int) {}
+void PageAccessible::removeSelection(int) {}
+void PageAccessible::setSelection(int, int, int) {}
+
+int PageAccessible::cursorPosition() const { return std::clamp(cursor_, 0, characterCount()); }
+
+void PageAccessible::setCursorPosition(int position) { cursor_ = std::clamp(position, 0, characterCount()); }
+
+QString PageAccessible::text(int startOffset, int endOffset) const {
+  const QString page = PageSnapshot::of(form_).text();
+  const int start = std::clamp(startOffset, 0, static_cast<int>(page.size()));
+  const int end = endOffset < 0 ? static_cast<int>(page.size()) : std::clamp(endOffset, start, static_cast<int>(page.size()));
+  return page.mid(start, end - start);
+}
+
+int PageAccessible::characterCount() const { return static_cast<int>(PageSnapshot::of(form_).text().size()); }
+
+double PageAccessible::rowTop(int row) const {
+  double top = 0;
+  for (int above = 0; above < row; ++above)
+    top += form_.LineHeight +
+           (CorpusLines::isHeading(CorpusLines::lineAt(Module1::DisplayLines(), form_.pLineNo + above)) ? kHeadingExtra : 0);
+  return top;
+}
+
+QRect PageAccessible::characterRect(int offset) const {
+  const int row = PageText::rowAt(PageSnapshot::of(form_).rows, offset);
+  const QPoint topLeft(Twips::toPixels(kTextLeft), Twips::toPixels(rowTop(row)));
+  const QSize size(Twips::toPixels(form_.PageTextWidth - kTextLeft), Twips::toPixels(form_.LineHeight));
+  return QRect(form_.PictureMessages->mapToGlobal(topLeft), size);
+}
+
+int PageAccessible::offsetAtPoint(const QPoint& point) const {
+  const PageSnapshot page = PageSnapshot::of(form_);
+  const double y = Twips::fromPixels(form_.PictureMessages->mapFromGlobal(point).y());
+  int row = 0;
+  while (row + 1 < page.rows.size() && rowTop(row + 1) <= y) ++row;
+  return page.rows.isEmpty() || y < 0 ? -1 : PageText::rowRange(page.rows, row, row).start;
+}
+
+// Every character of the text is on the page already.
+void PageAccessible::scrollToSubstring(int, int) {}
+
+QString PageAccessible::attributes(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = characterCount();
+  return QString();
+}

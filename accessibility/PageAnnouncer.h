@@ -1,0 +1,40 @@
+#pragma once
+#include <QObject>
+#include <optional>
+
+#include "accessibility/PageSnapshot.h"
+
+class Form1;
+
+// Tells assistive clients when the page shows something new: another stretch
+// of text (the page moved), another highlight (a located verse, a selection)
+// or another chapter. It compares what each painting of the page shows with
+// what it last told, so every way of moving the page is covered. Made once a
+// client first reads the page.
+class PageAnnouncer : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PageAnnouncer(Form1& form);
+
+  // What a client is told when the page goes from one state to another, and
+  // where its cursor goes: a client reads the line the cursor moves to, the
+  // top of a new page or the first highlighted row (the located verse).
+  struct News {
+    bool text = false;
+    bool chapter = false;
+    bool selection = false;
+    std::optional<int> cursor;
+    bool operator==(const News&) const = default;
+  };
+  static News between(const PageSnapshot& told, const PageSnapshot& now);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void announce(const PageSnapshot& now, const News& news);
+
+  Form1& form_;
+  PageSnapshot told_;
+};

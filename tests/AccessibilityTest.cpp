@@ -1,0 +1,172 @@
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "accessibility/PageAnnouncer.h"
+#include "accessibility/PageText.h"
+#include "corpus/CorpusTitle.h"
+#include "export/Form7.h"
+#include "platform/EventLabel.h"
+#include "platform/FileListBox.h"
+#include "platform/MaskShape.h"
+#include "tests/PageMouse.h"
+
+class AccessibilityTest : public PageMouseFixture {
+ protected:
+  QAccessibleInterface* pageInterface() const { return QAccessible::queryAccessibleInterface(page()); }
+  QAccessibleTextInterface* pageText() const { return pageInterface()->textInterface(); }
+  QStringList rows() const { return pageText()->text(0, pageText()->characterCount()).split(u'\n'); }
+  // The page is painted, as the window system asks after each change.
+  void painted() { page()->repaint(); }
+  void pageKey(int key) {
+    page()->setFocus();
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(page(), &event);
+    painted();
+  }
+  std::pair<int, int> selection() const {
+    int start = -1, end = -1;
+    pageText()->selection(0, &start, &end);
+    return {start, end};
+  }
+};
+
+TEST_F(AccessibilityTest, NothingIsMadeForAssistiveTechnologyUntilAClientAsks) {
+  openWindow();
+  pageKey(Qt::Key_PageDown);
+  pageKey(Qt::Key_PageUp);
+  EXPECT_EQ(page()->findChild<PageAnnouncer*>(), nullptr);
+  QAccessibleInterface* interface = pageInterface();
+  EXPECT_EQ(interface->role(), QAccessible::EditableText);
+  EXPECT_EQ(interface->text(QAccessible::Name), "Page");
+  EXPECT_TRUE(interface->state().readOnly && interface->state().multiLine);
+  EXPECT_EQ(page()->findChild<PageAnnouncer*>(), nullptr);  // no client has read the page yet
+  ASSERT_NE(interface->textInterface(), nullptr);
+  EXPECT_NE(page()->findChild<PageAnnouncer*>(), nullptr);
+}
+
+TEST_F(AccessibilityTest, ThePageReadsItsRowsAsPrinted) {
+  openWindow();
+  const QStringList shown = rows();
+  ASSERT_EQ(shown.size(), form->LinesPerPage + 1);
+  EXPECT_EQ(shown[0], Module1::DisplayLines()[1].mid(1));
+  EXPECT_EQ(pageInterface()->text(QAccessible::Description), form->LabelButtom->text());
+  if (!fullTextEmbedded()) GTEST_SKIP() << "the first verses of Matthieu need the full text";
+  EXPECT_EQ(shown.mid(0, 3), QStringList({"Evangile de St Mathieu - Chapitre 1", "",
+                                           "1. Généalogie de Jésus-Christ, fils de David, fils d'Abraham."}));
+  // Continuation pieces are read without the blank they were wrapped at.
+  for (const QString& row : shown) EXPECT_FALSE(row.startsWith(u' ')) << row.toStdString();
+}
+
+TEST(PageAnnouncerTest, AClientIsToldWhatChangedAndWhereToReadOn) {
+  using News = PageAnnouncer::News;
+  const PageSnapshot page{10, {"Chapitre 1", "", "1. Un verset."}, std::nullopt, "Chapitre 1"};
+  PageSnapshot moved = page;
+  moved.rows[2] = "2. Un autre.";
+  PageSnapshot located = moved;
+  located.selection = PageText::Range{0, 10};
+  PageSnapshot nextChapter = page;
+  nextChapter.chapter = "Chapitre 2";
+  PageSnapshot unselected = located;
+  unselected.selection.reset();
+  struct Case {
+    const char* what;
+    const PageSnapshot& told;
+    const PageSnapshot& now;
+    News news;
+  };
+  const Case cases[] = {
+      {"painted again", page, page, News{}},
+      {"moved", page, moved, News{true, false, false, 0}},
+      {"moved to a located verse", page, located, News{true, false, true, 0}},
+      {"a row highlighted", moved, located, News{false, false, true, 0}},
+      {"the highlight gone", located, unselected, News{false, false, true, std::nullopt}},
+      {"another chapter", page, nextChapter, News{false, true, false, std::nullopt}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(PageAnnouncer::between(c.told, c.now) == c.news) << c.what;
+}
+
+TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
+  openWindow();
+  rows();  // a client reads the page
+  pageText()->setCursorPosition(30);
+  pageKey(Qt::Key_PageDown);
+  EXPECT_EQ(rows()[0], PageText::rows(Module1::DisplayLines(), form->pLineNo, form->pLineNo, form->pLineNo)[0]);
+  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  EXPECT_EQ(pageText()->selectionCount(), 0);
+}
+
+TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
+  openWindow();
+  rows();
+  const QString searchText = QStringLiteral("disciples");
+  form->OptionLocate->setChecked(true);
+  form->Text1->setText(searchText);
+  form->CommandSearch_Click();
+  painted();
+  ASSERT_TRUE(Module1::SourceLines()[form->pLineNo].contains(searchText));  // the located verse is on top
+  const QString firstRow = rows()[0];
+  EXPECT_TRUE(Module1::DisplayLines()[form->pLineNo].endsWith(firstRow)) << firstRow.toStdString();
+  ASSERT_EQ(pageText()->selectionCount(), 1);
+  EXPECT_EQ(selection(), std::pair(0, int(firstRow.size())));
+  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  press(300, rowY(3));
+  move(300, rowY(6));
+  release(300, rowY(6));
+  painted();
+  const PageText::Range dragged = PageText::rowRange(rows(), 3, 5);
+  EXPECT_EQ(selection(), std::pair(dragged.start, dragged.end));
+  EXPECT_EQ(pageText()->cursorPosition(), dragged.start);
+}
+
+TEST_F(AccessibilityTest, TheLastPageEndsWithTheClosingMotto) {
+  openWindow();
+  form->pLineNo = Module1::DisplayLineCount() - 3;
+  form->pGetDataFromFilePerPage();
+  EXPECT_EQ(rows().back(), CorpusTitle::motto(EmbeddedResources::string101()).trimmed());
+}
+
+TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
+  openWindow();
+  struct Case {
+    QWidget* control;
+    const char* name;
+    QAccessible::Role role;
+  };
+  const Form1& f = *form;
+  const Case cases[] = {
+      {form.get(), "La Sainte Bible", QAccessible::Window},
+      {f.Text1, "Search text", QAccessible::EditableText},
+      {f.Text2, "Search history", QAccessible::EditableText},
+      {f.OptionSearch, "Search mode", QAccessible::RadioButton},
+      {f.OptionLocate, "Locate mode", QAccessible::RadioButton},
+      {f.CheckBook, "Search the current book only", QAccessible::CheckBox},
+      {f.CommandSearch, "Search", QAccessible::Button},
+      {f.List2, "Bookmarks", QAccessible::List},
+      {f.CommandBookmark, "Add bookmark", QAccessible::Button},
+      {f.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
+      {f.ImageCopy, "Copy selection", QAccessible::Button},
+      {f.ImageChaptCopy, "Copy chapter", QAccessible::Button},
+      {f.ImagePaste, "Paste into notes", QAccessible::Button},
+      {f.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
+      {f.PictureScroll[3], "Scroll down", QAccessible::Button},
+      {f.TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},
+      {f.ListBooks, "Books", QAccessible::List},
+      {f.ListChapters, "Chapters", QAccessible::List},
+      {f.ImageSwitchViews, "Switch view", QAccessible::Button},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(c.control);
+    EXPECT_EQ(interface->text(QAccessible::Name), c.name);
+    EXPECT_EQ(interface->role(), c.role) << c.name;
+  }
+  Form7 viewer(*form);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.File1)->text(QAccessible::Name), "Search logs");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.Check1)->role(), QAccessible::CheckBox);
+}
