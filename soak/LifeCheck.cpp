@@ -16,12 +16,15 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
+#include "soak/RandomDialogs.h"
 #include "soak/SoakFailure.h"
 
 namespace {
 
 constexpr qsizetype kShortestSavedHistory = 4;
 constexpr double kOnePixel = 15;  // twips, at the offscreen screen's resolution
+const QString kHistoryLossWarning = QStringLiteral("The search history file keeps Western European text only.");
+const QString kHistoryFileName = QStringLiteral("SearchLumivar.dat");
 
 QString asTheFileKeepsIt(const QString& text) { return Windows1252::decode(Windows1252::encode(text)); }
 
@@ -36,6 +39,12 @@ std::optional<QByteArray> readUserFile(const QString& name) {
   if (file.failed()) SoakFailure::fail(QStringLiteral("%1 cannot be read back: %2").arg(name, file.error));
   if (!file.read()) return std::nullopt;
   return file.bytes;
+}
+
+QString historyIn(const QByteArray& bytes) {
+  const std::optional<QString> history = QuotedField::decode(bytes);
+  if (!history) SoakFailure::fail(QStringLiteral("the history file holds no quoted field"));
+  return TextFiles::withLf(*history);
 }
 
 const char* nameOf(Form1::WindowStates state) {
@@ -60,9 +69,11 @@ void LifeCheck::capture(Form1& form) {
   width_ = Twips::Width(&form);
   height_ = Twips::Height(&form);
   pageFontSize_ = form.PageFontSize;
+  historyFileBefore_ = readUserFile(kHistoryFileName);
+  boxesBefore_ = dialogs_.boxesShown();
 }
 
-void LifeCheck::checkFiles() const {
+void LifeCheck::checkFiles() {
   checkSettings();
   checkBookmarks();
   checkHistory();
@@ -111,15 +122,27 @@ QString LifeCheck::historyReadBack() const {
   return TextFiles::withLf(asTheFileKeepsIt(saved).section(u'"', 0, 0));
 }
 
-void LifeCheck::checkHistory() const {
-  const auto bytes = readUserFile(QStringLiteral("SearchLumivar.dat"));
+// The history is the last file written at the close, so the last box answers for it.
+bool LifeCheck::historySaveCancelled() const {
+  return dialogs_.boxesShown() > boxesBefore_ && dialogs_.lastPrompt.startsWith(kHistoryLossWarning) &&
+         dialogs_.lastAnswer == MsgAnswer::Cancel;
+}
+
+void LifeCheck::checkHistory() {
+  const auto bytes = readUserFile(kHistoryFileName);
+  if (historySaveCancelled()) {
+    if (bytes != historyFileBefore_) SoakFailure::fail(QStringLiteral("the history file changed although its save was cancelled"));
+    historyReloaded_ = bytes ? historyIn(*bytes) : QString();
+    return;
+  }
   const bool kept = TextFiles::withCrLf(history_).size() >= kShortestSavedHistory;
   if (kept != bytes.has_value())
     SoakFailure::fail(kept ? QStringLiteral("no history file after closing with the history \"%1\"").arg(shortened(history_))
                            : QStringLiteral("a history file is left after closing with the history \"%1\"").arg(history_));
-  if (bytes && TextFiles::withLf(QuotedField::decode(*bytes)) != historyReadBack())
+  historyReloaded_ = bytes ? historyIn(*bytes) : QString();
+  if (historyReloaded_ != historyReadBack())
     SoakFailure::fail(QStringLiteral("the history reads back as \"%1\", not \"%2\"")
-                          .arg(shortened(QuotedField::decode(*bytes)), shortened(historyReadBack())));
+                          .arg(shortened(historyReloaded_), shortened(historyReadBack())));
 }
 
 // Pages, copies and half-written files go at exit ("View*", "tmp*", and a
@@ -140,9 +163,9 @@ void LifeCheck::checkReloaded(Form1& form) const {
   for (const QString& entry : bookmarks_) expected << asTheFileKeepsIt(entry);
   if (reloaded != expected)
     SoakFailure::fail(QStringLiteral("the next start shows %1 bookmarks, not the %2 kept").arg(reloaded.size()).arg(expected.size()));
-  if (textBoxText(*form.Text2) != historyReadBack())
+  if (textBoxText(*form.Text2) != historyReloaded_)
     SoakFailure::fail(QStringLiteral("the next start shows the history \"%1\", not \"%2\"")
-                          .arg(shortened(textBoxText(*form.Text2)), shortened(historyReadBack())));
+                          .arg(shortened(textBoxText(*form.Text2)), shortened(historyReloaded_)));
   if (form.CurrentWindowState() != state_)
     SoakFailure::fail(QStringLiteral("the next start shows the window %1, it was closed %2")
                           .arg(QLatin1String(nameOf(form.CurrentWindowState())), QLatin1String(nameOf(state_))));

@@ -35,11 +35,14 @@ bool NotesLedger::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// Once per window: it shows again each time the menu opens it.
 void NotesLedger::follow(Form3* notes) {
+  constexpr const char* kFollowed = "soakFollowed";
+  if (notes->property(kFollowed).toBool()) return;
+  notes->setProperty(kFollowed, true);
   // Pressed comes before the window's own handler, clicked after it.
-  connect(notes->CommandSave, &QToolButton::pressed, this, [this] { boxesBefore_ = dialogs_.boxesShown(); },
-          Qt::UniqueConnection);
-  connect(notes->CommandSave, &QToolButton::clicked, this, [this, notes] { saved(notes); }, Qt::UniqueConnection);
+  connect(notes->CommandSave, &QToolButton::pressed, this, [this] { boxesBefore_ = dialogs_.boxesShown(); });
+  connect(notes->CommandSave, &QToolButton::clicked, this, [this, notes] { saved(notes); });
 }
 
 void NotesLedger::saved(Form3* notes) {

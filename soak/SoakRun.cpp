@@ -30,7 +30,8 @@ SoakRun::SoakRun(std::uint64_t seed, int events, int limitMs, int longLimitMs)
       input_(journal_, times_),
       events_(seed, input_, journal_),
       watchdog_(journal_, times_, limitMs, longLimitMs),
-      driver_(journal_, times_, [this](bool nested) { return events_.next(nested); }, [this] { endLife(false); }) {
+      driver_(journal_, times_, [this](bool nested) { return events_.next(nested); }, [this] { endLife(false); }),
+      check_(dialogs_) {
   SoakFailure::setJournal(&journal_);
   CrashContext::install(journal_);
   QtMessages::collect();
