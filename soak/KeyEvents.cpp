@@ -12,7 +12,7 @@ Gesture UserEvents::pageKeys(SoakRandom& random) {
   return gesture;
 }
 
-// Ctrl with C, V, X, A, Z, + and -, and keys that mean nothing to the program.
+// Ctrl with C, V, X, A, Z, R (reading aloud), + and -, and keys that mean nothing to the program.
 Gesture UserEvents::commandKeys(SoakRandom& random) {
   struct Chord {
     int key;
@@ -25,7 +25,7 @@ Gesture UserEvents::commandKeys(SoakRandom& random) {
       {Qt::Key_Insert, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Delete, Qt::NoModifier},
       {Qt::Key_Backspace, Qt::NoModifier},  {Qt::Key_F1, Qt::NoModifier},       {Qt::Key_F10, Qt::NoModifier},
       {Qt::Key_Menu, Qt::NoModifier},       {Qt::Key_F, Qt::AltModifier},        {Qt::Key_Home, Qt::ControlModifier},
-      {Qt::Key_End, Qt::ControlModifier},   {Qt::Key_Down, Qt::ShiftModifier},
+      {Qt::Key_End, Qt::ControlModifier},   {Qt::Key_Down, Qt::ShiftModifier},  {Qt::Key_R, Qt::ControlModifier},
   };
   Gesture gesture;
   const Chord& chord = random.pick(chords);

@@ -15,6 +15,7 @@
 #include "soak/CrashContext.h"
 #include "soak/LongCommands.h"
 #include "soak/QtMessages.h"
+#include "soak/RandomVoice.h"
 #include "soak/SoakFailure.h"
 
 namespace {
@@ -26,6 +27,7 @@ SoakRun::SoakRun(std::uint64_t seed, int events, int limitMs, int longLimitMs)
     : journal_(seed, events),
       dialogs_(seed, journal_),
       launcher_(seed, journal_),
+      voiceRandom_(seed ^ 0x5bea4ULL),
       notes_(dialogs_),
       input_(journal_, times_),
       events_(seed, input_, journal_),
@@ -36,6 +38,7 @@ SoakRun::SoakRun(std::uint64_t seed, int events, int limitMs, int longLimitMs)
   CrashContext::install(journal_);
   QtMessages::collect();
   input_.setLongCommandTest(&LongCommands::mayStart);
+  RandomVoice::installFor(voiceRandom_, journal_);
   Module1::AppFolder = folder_.path();
   setEndProgramHandler([this] {
     if (!closing_) SoakFailure::fail(QStringLiteral("the program ended by itself"));
@@ -44,6 +47,7 @@ SoakRun::SoakRun(std::uint64_t seed, int events, int limitMs, int longLimitMs)
 
 SoakRun::~SoakRun() {
   setEndProgramHandler({});
+  RandomVoice::uninstall();
   SoakFailure::setJournal(nullptr);
 }
 

@@ -43,6 +43,7 @@ class SoakRun {
   StepTimes times_;
   RandomDialogs dialogs_;
   RecordingLauncher launcher_;
+  SoakRandom voiceRandom_;
   NotesLedger notes_;
   UserInput input_;
   UserEvents events_;
