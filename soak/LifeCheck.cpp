@@ -9,8 +9,8 @@
 #include "app/Module1.h"
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
+#include "app/SettingsValues.h"
 #include "bookmarks/BookmarkItems.h"
-#include "platform/IniFile.h"
 #include "platform/LineReader.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
@@ -83,18 +83,20 @@ void LifeCheck::checkFiles() {
 void LifeCheck::checkSettings() const {
   const auto bytes = readUserFile(Moduleini::kSettingsFileName);
   if (!bytes) SoakFailure::fail(QStringLiteral("no settings file after closing the main window"));
-  const IniFile ini(*bytes);
-  const auto value = [&](const char* key) { return ini.value(Moduleini::kSection, QLatin1String(key), QString()); };
-  if (value("Form1WS") != QString::number(static_cast<int>(state_)))
-    SoakFailure::fail(QStringLiteral("settings hold window state \"%1\", the window was %2").arg(value("Form1WS"), QLatin1String(nameOf(state_))));
+  const SettingsValues values = readSettingsValues(*bytes);
+  if (values.windowState != static_cast<int>(state_))
+    SoakFailure::fail(QStringLiteral("settings hold window state %1, the window was %2")
+                          .arg(values.windowState ? QString::number(*values.windowState) : QStringLiteral("none"),
+                               QLatin1String(nameOf(state_))));
   if (state_ != Form1::WindowStates::Maximized &&
-      (std::abs(value("Form1W").toDouble() - width_) > 0.5 || std::abs(value("Form1H").toDouble() - height_) > 0.5))
+      (!values.width || !values.height || std::abs(*values.width - width_) > 0.5 || std::abs(*values.height - height_) > 0.5))
     SoakFailure::fail(QStringLiteral("settings hold a window of %1 x %2 twips, it was %3 x %4")
-                          .arg(value("Form1W"), value("Form1H"))
+                          .arg(values.width.value_or(-1))
+                          .arg(values.height.value_or(-1))
                           .arg(width_)
                           .arg(height_));
-  if (!value("TxtSze").isEmpty() && value("TxtSze") != sizeName(pageFontSize_))
-    SoakFailure::fail(QStringLiteral("settings hold text size \"%1\", the page was %2").arg(value("TxtSze"), sizeName(pageFontSize_)));
+  if (values.textSize != sizeName(pageFontSize_))
+    SoakFailure::fail(QStringLiteral("settings hold text size \"%1\", the page was %2").arg(values.textSize, sizeName(pageFontSize_)));
 }
 
 void LifeCheck::checkBookmarks() const {

@@ -24,6 +24,17 @@ QSize someSize(double fx, double fy) {
   return {static_cast<int>(100 + fx * (screen.width() - 100)), static_cast<int>(80 + fy * (screen.height() - 80))};
 }
 
+// One of the windows shown, unless a modal window or a pop-up holds the screen.
+void bringToFront(double which) {
+  std::vector<QWidget*> shownWindows;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && !window->isMinimized() && window->windowType() != Qt::Popup) shownWindows.push_back(window);
+  if (shownWindows.empty() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  QWidget* window = shownWindows[static_cast<size_t>(which * shownWindows.size())];
+  window->raise();
+  QApplication::setActiveWindow(window);
+}
+
 }  // namespace
 
 std::function<void()> UserEvents::resizeWindow(Target target, double fx, double fy) {
@@ -159,16 +170,7 @@ Gesture UserEvents::windowManager(SoakRandom& random) {
     case 3: gesture.name = QStringLiteral("minimize"); gesture.then([this] { if (main()) main()->showMinimized(); }); break;
     case 4:
       gesture.name = QStringLiteral("bring a window to the front");
-      gesture.then([this, fx] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        std::vector<QWidget*> shownWindows;
-        for (QWidget* window : windows)
-          if (window->isVisible() && !window->isMinimized() && !(window->windowType() == Qt::Popup)) shownWindows.push_back(window);
-        if (shownWindows.empty() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-        QWidget* window = shownWindows[static_cast<size_t>(fx * shownWindows.size())];
-        window->raise();
-        QApplication::setActiveWindow(window);
-      });
+      gesture.then([fx] { bringToFront(fx); });
       break;
     default:
       gesture.name = QStringLiteral("close another window");
