@@ -11,6 +11,7 @@
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
+#include "keyboard/KeyboardAccess.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "speech/ReadAloud.h"
@@ -32,6 +33,7 @@ Form1::Form1(QWidget* parent)
   connectEvents();
   AccessibleControls::describeMainWindow(*this);
   ReadAloud::install(*this);
+  KeyboardAccess::install(*this);
 }
 
 Form1::~Form1() {

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
 
@@ -16,6 +18,7 @@ WebView::WebView(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(t
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   browser_->viewport()->installEventFilter(this);
+  browser_->installEventFilter(this);
   setFocusProxy(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, &WebView::linkClicked);
 }
@@ -94,7 +97,21 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) hoverAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (event->type() == QEvent::Leave) setHovered({});
   }
+  if (watched == browser_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) hoverKeyboardLink();
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+// A link reached with Tab is followed by Enter: it reads as hovered first,
+// as the link a click follows does.
+void WebView::hoverKeyboardLink() {
+  QTextCursor link = browser_->textCursor();
+  if (!link.hasSelection()) return;
+  link.setPosition(link.selectionEnd());
+  const QString href = link.charFormat().anchorHref();
+  if (!href.isEmpty()) setHovered(href);
 }
 
 void WebView::resizeEvent(QResizeEvent* event) {

@@ -59,6 +59,7 @@ class WebView : public QWidget {
   void scrollTo(const QString& anchor);
   void finish();
   void hoverAt(const QPoint& viewportPos);
+  void hoverKeyboardLink();
   void setHovered(const QString& href);
   QString targetOf(const QString& href) const;
   QString localPathOf(const QUrl& url) const;

@@ -1,0 +1,33 @@
+#pragma once
+#include <QObject>
+#include <utility>
+#include <vector>
+
+class Form1;
+class QWidget;
+
+// The order Tab and Shift+Tab go through the main window: the page, what
+// lies on it (the selection icons, the scrolling badge and its delay box),
+// the side panel from the search box down to the bookmark list, the view
+// switch with the HTML view's Back and Forward on the menu bar, the HTML
+// view itself, and the book and chapter drops above the page. What is hidden
+// is passed over, and so is all the HTML view covers while it shows. The
+// pictures that serve as buttons are reached by Tab alone, so that a click
+// leaves the keyboard where it was.
+class TabOrder : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TabOrder(Form1& form);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<QWidget*> order() const;
+  void reachUnderWebView(bool reachable);
+
+  Form1& form_;
+  // What the HTML view covers, with the focus policy each has of its own.
+  std::vector<std::pair<QWidget*, Qt::FocusPolicy>> covered_;
+};
