@@ -31,15 +31,13 @@ int textSizeStep(const QKeyEvent& event) {
   }
 }
 
-bool isArrow(int key) { return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right; }
-
 // Text boxes and lists (the web view's page is a text box too) use the keys
-// themselves: while one has the keyboard they are its own. Option buttons
-// take the arrows, which choose between them.
+// themselves: while one has the keyboard they are its own. The option
+// buttons, side by side, take Left and Right, which choose between them.
 bool usesItsOwnKey(const QWidget* widget, int key) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
          qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
-         (qobject_cast<const QRadioButton*>(widget) && isArrow(key));
+         (qobject_cast<const QRadioButton*>(widget) && (key == Qt::Key_Left || key == Qt::Key_Right));
 }
 }  // namespace
 

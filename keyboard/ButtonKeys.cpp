@@ -10,13 +10,8 @@
 
 namespace {
 
-void placeUnder(QMenu& menu, const QWidget& button) {
-  menu.move(button.mapToGlobal(QPoint(0, button.height())));
-  const QList<QAction*> actions = menu.actions();
-  const auto first = std::find_if(actions.begin(), actions.end(),
-                                  [](const QAction* action) { return action->isEnabled() && !action->isSeparator(); });
-  if (first != actions.end()) menu.setActiveAction(*first);
-}
+// The menu has the keyboard: Down chooses its first command.
+void placeUnder(QMenu& menu, const QWidget& button) { menu.move(button.mapToGlobal(QPoint(0, button.height()))); }
 
 }  // namespace
 

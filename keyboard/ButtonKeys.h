@@ -11,7 +11,7 @@ class QWidget;
 // chapter drops, the view switch, the selection icons, the scrolling badge,
 // the bookmark arrows) as a click does, and Enter presses the push buttons
 // too. A menu a press opens at the pointer opens under the button instead,
-// its first command chosen, since the keys, not the pointer, pressed it.
+// since the keys, not the pointer, pressed it.
 class ButtonKeys {
  public:
   explicit ButtonKeys(Form1& form);
