@@ -8,8 +8,7 @@ namespace {
 const QColor kRingColour(0x1f, 0x4f, 0xa8);
 }  // namespace
 
-FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+FocusRing::FocusRing(QWidget* parent) : QFocusFrame(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);
   QPalette colours = palette();

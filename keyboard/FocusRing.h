@@ -1,10 +1,11 @@
 #pragma once
-#include <QWidget>
+#include <QFocusFrame>
 
 // A ring of colour round the control that has the keyboard, laid over the
 // control's parent. It lets the pointer through, never takes the keyboard and
-// leaves what lies under it as it is: only the ring itself is drawn.
-class FocusRing : public QWidget {
+// leaves what lies under it as it is: only the ring itself is drawn. Being a
+// focus frame, it is no control of its own to assistive technology.
+class FocusRing : public QFocusFrame {
   Q_OBJECT
 
  public:

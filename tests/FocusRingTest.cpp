@@ -1,4 +1,5 @@
 // The ring that shows which control has the keyboard.
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,9 @@ TEST_F(FocusRingTest, ThePageShowsItHasTheKeyboardOnceTheKeysAreUsedAndTheRingLe
   EXPECT_EQ(ring()->mask().intersected(pageInView().translated(-ring()->pos())), QRegion());
   EXPECT_EQ(form->PictureMessages->surface(), printed);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+  // Nothing a screen reader reads.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  for (int i = 0; i < window->childCount(); ++i) EXPECT_NE(window->child(i)->object(), ring());
   // The keyboard parked out of sight is the page's.
   form->CommandSetFocus->setFocus();
   expectRingRound(*form->PictureMessages, pageInView());
