@@ -10,8 +10,8 @@
 #include "keyboard/BookmarkListKeys.h"
 #include "keyboard/FocusFrame.h"
 #include "keyboard/FocusRing.h"
+#include "keyboard/MenuKeyboard.h"
 #include "keyboard/TabOrder.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 
 void KeyboardAccess::install(Form1& form) {
@@ -50,8 +50,11 @@ void KeyboardAccess::showFocusRings() {
   FocusFrame::showOn(form_.CommandSetFocus, form_.PictureMessages);
 }
 
-// A step that found a verse leaves it at the top of the page, highlighted,
-// with the next step to start below it.
+// A Locate step run from the keys (Enter in the search box, Space on the
+// search button that has the keyboard) gives the page the keyboard when it
+// found a verse: a screen reader reads the page's line its cursor is on, the
+// verse found. Such a step leaves the verse at the top of the page,
+// highlighted, with the next step to start below it.
 void KeyboardAccess::followLocate() {
   const auto toLocatedVerse = [this] {
     if (form_.OptionLocate->isChecked() && form_.Shape1->isVisible() && form_.FindFromLine == form_.SelStartLine + 1)

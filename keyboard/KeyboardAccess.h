@@ -2,9 +2,9 @@
 #include <QObject>
 
 #include "keyboard/ButtonKeys.h"
-#include "keyboard/MenuKeyboard.h"
 
 class Form1;
+class MenuKeyboard;
 class QKeyEvent;
 
 // Everything of the main window reached from the keyboard beyond what Qt's

@@ -36,7 +36,7 @@ def check(condition, what):
     print("ok -", what)
 
 
-def wait_for(condition, seconds=20):
+def wait_for(condition, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         if condition():
@@ -63,6 +63,11 @@ def windows(title):
 def window(title):
     found = windows(title)
     return found[0] if found else None
+
+
+def has_keyboard(title):
+    """The window of that title is shown and has the keyboard."""
+    return wait_for(lambda: xdotool("getwindowfocus") in windows(title))
 
 
 def give_keyboard_to(window_id):
@@ -111,7 +116,7 @@ def save_chapter_as_text(folder, main):
     # File panel, its third row "Save to Text File", the row's chapter box
     # (right of its book box) ticked, then the row run.
     keys("alt+f", "Down", "Down", "Right", "Right", "space", "Return")
-    check(wait_for(lambda: window("Lumivar.html") is not None), "Save to Text File: the 'Saved to' box shows")
+    check(has_keyboard("Lumivar.html"), "Save to Text File: the 'Saved to' box shows, with the keyboard")
     saved = [path for path in glob.glob(os.path.join(folder, "*.txt")) if os.path.basename(path) != "Lumivar.txt"]
     check(len(saved) == 1, f"the current chapter is saved under its own name ({[os.path.basename(p) for p in saved]})")
     heading = os.path.basename(saved[0])[:-len(".txt")]
@@ -127,13 +132,13 @@ def search(folder):
     keys("Tab")  # from the page to the search box
     xdotool("type", "--delay", "120", WORD)
     keys("Return")
-    check(wait_for(lambda: window("Search") is not None, 60), f"searching '{WORD}': the offer to save the log shows")
+    check(has_keyboard("Search"), f"searching '{WORD}': the offer to save the log shows")
     keys("Return")  # Yes
-    check(wait_for(lambda: window("Save") is not None), "Yes: the box for the log's name shows")
+    check(has_keyboard("Save"), "Yes: the box for the log's name shows")
     keys("Return")  # the name offered, the search text
     log = os.path.join(folder, "SearchLogs", f"{WORD}.html")
     check(wait_for(lambda: os.path.isfile(log)), f"the log is saved as SearchLogs/{WORD}.html")
-    check(wait_for(lambda: window("Search Logs") is not None), "the viewer 'Search Logs' shows")
+    check(has_keyboard("Search Logs"), "the viewer 'Search Logs' shows, with the keyboard")
     return read(log)
 
 
@@ -171,8 +176,14 @@ def bookmark(folder, verse):
     return label
 
 
-def jump_back(label):
-    keys("Home")  # the page moves away, to the beginning of the text
+def jump_back(main, label):
+    # The keyboard parked by Add is the page's: Home moves it to the
+    # beginning of the text, where nothing is highlighted to copy.
+    keys("Home", "ctrl+c")
+    check(has_keyboard("Copy Selected Text"), "Home moves the page away: Ctrl+C finds nothing highlighted")
+    keys("Return")
+    check(wait_for(lambda: window("Copy Selected Text") is None), "Enter closes the message")
+    give_keyboard_to(main)
     # Back to the bookmark list: the chapter and book drops, the view switch.
     check(copied(*["shift+Tab"] * 4, "Return") == label,
           "Enter in the list jumps, and Ctrl+C there copies the entry's name as the list shows it")
@@ -196,7 +207,7 @@ def run(program, corpus):
         follow_first_result(folder, log)
         locate(main, verses[0])
         label = bookmark(folder, verses[0])
-        jump_back(label)
+        jump_back(main, label)
     except Failure as failure:
         print("FAILED -", failure)
         return 1
