@@ -13,6 +13,7 @@
 #include "export/Form7.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Screen.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "speech/ReadAloud.h"
 
@@ -25,8 +26,8 @@ int pixelsHolding(double twips) { return static_cast<int>(std::ceil(twips / Twip
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
-      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat"))),
-      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat"))) {
+      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat")), TextFiles::kBookmarksFileLimit),
+      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
   initControls();

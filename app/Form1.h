@@ -195,6 +195,7 @@ class Form1 : public PictureBox {
   void Text1_Change();
   void Text1_DblClick();
   void Text2_DblClick();
+  void Text2_Change();
   void OptionLocate_Click();
   void CheckBook_Click();
   void LabelGoto_Click();
@@ -365,6 +366,7 @@ class Form1 : public PictureBox {
   void ReadBookmarksFile();
   void ReadSearchHistoryFile();
   void WriteBookmarksFile();
+  void SaveBookmarksAfterChange();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.

@@ -16,11 +16,14 @@
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
+#include "platform/EncodingLoss.h"
 #include "platform/EndProgram.h"
+#include "platform/InstanceLock.h"
 #include "platform/LineReader.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "search/SearchLogsFolder.h"
 
 namespace {
 
@@ -30,22 +33,38 @@ const QString kUnwritableFolderMessage = QStringLiteral(
     "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save Files "
     "for Search, Bookmark, and Mark-Up. Program will End.");
 
+// Started without the folder's lock, the reader runs without the guarantee
+// that no second one shares its files; the user is told so once the folder
+// has proved writable.
+void ReportMissingInstanceLock() {
+  const QString reason = InstanceLock::unavailableReason();
+  if (reason.isEmpty()) return;
+  MsgBox(QStringLiteral("The lock file \"%1\" cannot be made: %2. Lumivar runs without it: do not start it a second "
+                        "time from this folder, or the two would overwrite each other's bookmarks and search history.")
+             .arg(InstanceLock::lockFile(Module1::AppFolder), reason));
+}
+
 }  // namespace
 
+// A program folder that takes no new folder (read-only media) ends the
+// program; something else standing in the search logs' place only keeps
+// logs from being saved, so the reader runs on.
 bool Form1::CreateWorkingFolders() {
   Module1::MarkupsFolder = Module1::appFile(QStringLiteral("Markups"));
-  for (const QString& folder : {Module1::MarkupsFolder, Module1::appFile(QStringLiteral("SearchLogs"))}) {
-    if (!TextFiles::folderExists(folder) && !QDir().mkdir(folder)) {
-      MsgBox(kUnwritableFolderMessage);
-      endProgram();
-      return false;
-    }
+  const bool markups = TextFiles::folderExists(Module1::MarkupsFolder) || QDir().mkdir(Module1::MarkupsFolder);
+  const SearchLogsFolder::Made logs = markups ? SearchLogsFolder::make() : SearchLogsFolder::Made{};
+  if (!markups || logs.outcome == SearchLogsFolder::Made::Outcome::Unwritable) {
+    MsgBox(kUnwritableFolderMessage);
+    endProgram();
+    return false;
   }
+  if (logs.outcome == SearchLogsFolder::Made::Outcome::InTheWay) MsgBox(SearchLogsFolder::inTheWayMessage(logs.reason));
   return true;
 }
 
 void Form1::Form_Load() {
   if (!CreateWorkingFolders()) return;
+  ReportMissingInstanceLock();
   WebBrowser1->Navigate(QStringLiteral("about:blank"));
   const QString title = EmbeddedResources::string101();
   LabelTitle->setText(title);
@@ -80,7 +99,13 @@ void Form1::ReadBookmarksFile() {
 }
 
 void Form1::ReadSearchHistoryFile() {
-  if (const auto bytes = SearchHistoryFile.read()) Text2->setPlainText(TextFiles::withLf(QuotedField::decode(*bytes)));
+  const auto bytes = SearchHistoryFile.read();
+  if (!bytes) return;
+  if (const std::optional<QString> history = QuotedField::decode(*bytes))
+    Text2->setPlainText(TextFiles::withLf(*history));
+  else
+    SearchHistoryFile.refuse(
+        QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
 }
 
 void Form1::Form_Activate() {
@@ -122,10 +147,12 @@ void Form1::WriteBookmarksFile() {
     BookmarksFile.write(TextFiles::joinLines(BookmarkItems::entries(*List2)));
 }
 
+// Characters the file cannot hold are named first; Cancel keeps the file as
+// it was.
 void Form1::WriteSearchHistoryFile() {
   const QString history = TextFiles::withCrLf(textBoxText(*Text2));
   if (history.size() < kShortestSavedHistory)
     SearchHistoryFile.remove();
-  else
+  else if (SearchHistoryFile.readFailed() || AcceptEncodingLoss(history, QStringLiteral("The search history file")))
     SearchHistoryFile.write(QuotedField::encode(history));
 }

@@ -7,6 +7,7 @@
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "app/Module1.h"
+#include "app/WriterLeftovers.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/InstanceLock.h"
@@ -28,11 +29,14 @@ void EndOnRequest() {
 
 void Main() {
   Module1::AppFolder = Module1::programFolder(QCoreApplication::applicationDirPath());
-  if (InstanceLock::acquire(Module1::AppFolder) == InstanceLock::Outcome::HeldByAnother) {
+  const InstanceLock::Outcome lock = InstanceLock::acquire(Module1::AppFolder);
+  if (lock == InstanceLock::Outcome::HeldByAnother) {
     MsgBox(kAlreadyRunningMessage);
     endProgram();
     return;
   }
+  // Only the one program that holds the folder may tidy it.
+  if (lock == InstanceLock::Outcome::Acquired) WriterLeftovers::remove(Module1::AppFolder);
   Form4& splash = Forms::form4();
   splash.show();
   splash.Timer1->start();

@@ -1,34 +1,23 @@
 #include "app/Moduleini.h"
 
-#include <cmath>
 #include <optional>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "app/SettingsValues.h"
 #include "platform/IniFile.h"
 #include "platform/Screen.h"
-#include "platform/Shade.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "platform/UserFile.h"
 
 namespace {
 
-std::optional<double> readNumber(const IniFile& ini, const QString& key, const QString& defaultValue) {
-  bool ok = false;
-  const double value = ini.value(Moduleini::kSection, key, defaultValue).toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-QString formatNumber(double value) { return QString::number(value, 'g', 12); }
-
 // A size from the file: at least the minimum, at most the screen (a larger
 // window could not be shown whole and may not even be allocatable).
-void readSize(Form1& form, const IniFile& ini, const QString& key, const QString& defaultValue, double minimum,
-              double screenExtent, bool (*setter)(QWidget*, double), double (*getter)(const QWidget*)) {
-  if (const auto value = readNumber(ini, key, defaultValue); value && *value <= screenExtent)
-    setter(&form, *value);
+void applySize(Form1& form, std::optional<double> value, double minimum, double screenExtent,
+               bool (*setter)(QWidget*, double), double (*getter)(const QWidget*)) {
+  if (value && *value <= screenExtent) setter(&form, *value);
   if (getter(&form) < minimum) setter(&form, minimum);
 }
 
@@ -41,23 +30,16 @@ QString SettingsFile() { return Module1::appFile(kSettingsFileName); }
 void ReadSettings(Form1& form) {
   const TextFiles::ReadResult file = TextFiles::readBytes(SettingsFile(), TextFiles::kSettingsFileLimit);
   if (file.failed()) reportUnreadable(SettingsFile(), file.error);
-  const IniFile ini(file.bytes);
-  if (const auto state = readNumber(ini, QStringLiteral("Form1WS"), QStringLiteral("2"))) {
-    const long long rounded = roundHalfEven(*state);
-    if (rounded >= 0 && rounded <= 2) form.WindowState = static_cast<Form1::WindowStates>(rounded);
-  }
+  const SettingsValues values = readSettingsValues(file.bytes);
+  if (values.windowState) form.WindowState = static_cast<Form1::WindowStates>(*values.windowState);
   if (form.WindowState != Form1::WindowStates::Maximized) {
     const QSizeF screen = Screen::sizeTwips();
-    readSize(form, ini, QStringLiteral("Form1W"), QStringLiteral("12000"), Moduleini::kMinimumWidth, screen.width(),
-             Twips::setWidth, Twips::Width);
-    readSize(form, ini, QStringLiteral("Form1H"), QStringLiteral("8364"), Moduleini::kMinimumHeight, screen.height(),
-             Twips::setHeight, Twips::Height);
-    if (const auto left = readNumber(ini, QStringLiteral("Form1L"), formatNumber(Twips::Left(&form))))
-      Twips::setLeft(&form, *left);
-    if (const auto top = readNumber(ini, QStringLiteral("Form1T"), formatNumber(Twips::Top(&form))))
-      Twips::setTop(&form, *top);
+    applySize(form, values.width, Moduleini::kMinimumWidth, screen.width(), Twips::setWidth, Twips::Width);
+    applySize(form, values.height, Moduleini::kMinimumHeight, screen.height(), Twips::setHeight, Twips::Height);
+    if (values.left) Twips::setLeft(&form, *values.left);
+    if (values.top) Twips::setTop(&form, *values.top);
   }
-  form.TextSize = ini.value(kSection, QStringLiteral("TxtSze"), QStringLiteral("Small"));
+  form.TextSize = values.textSize;
 }
 
 FileResult WriteIniValues(const std::vector<std::pair<QString, QString>>& values) {
@@ -77,10 +59,10 @@ void SaveSettings(const Form1& form) {
     const double width = Twips::Width(&form);
     const double height = Twips::Height(&form);
     const QSizeF screen = Screen::sizeTwips();
-    values.insert(values.end(), {{QStringLiteral("Form1W"), formatNumber(width)},
-                                 {QStringLiteral("Form1H"), formatNumber(height)},
-                                 {QStringLiteral("Form1L"), formatNumber(screen.width() / 2 - width / 2)},
-                                 {QStringLiteral("Form1T"), formatNumber(screen.height() / 2 - height / 2)}});
+    values.insert(values.end(), {{QStringLiteral("Form1W"), settingsNumber(width)},
+                                 {QStringLiteral("Form1H"), settingsNumber(height)},
+                                 {QStringLiteral("Form1L"), settingsNumber(screen.width() / 2 - width / 2)},
+                                 {QStringLiteral("Form1T"), settingsNumber(screen.height() / 2 - height / 2)}});
   }
   if (const FileResult result = WriteIniValues(values); !result.ok()) reportUnwritable(SettingsFile(), result.error);
 }

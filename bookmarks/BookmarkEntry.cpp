@@ -11,6 +11,13 @@ QString fitted(const QString& text) {
                                                       : text.leftJustified(BookmarkEntry::kFieldLength, u' ');
 }
 
+// The key after the first "~" from the entry's second character on; the
+// whole entry when it has no separator there.
+QString keyOf(const QString& entry) {
+  const qsizetype separator = entry.indexOf(BookmarkEntry::kSeparator, 1);
+  return separator < 0 ? entry : entry.mid(separator + 1);
+}
+
 }  // namespace
 
 namespace BookmarkEntry {
@@ -31,8 +38,7 @@ Parts split(const QString& entry) {
 QString renamed(const QString& label, const QString& key) { return fitted(label) + kSeparator + key; }
 
 QString jumpText(const QString& entry) {
-  const qsizetype separator = entry.indexOf(kSeparator, 1);
-  QString key = separator < 0 ? entry : entry.mid(separator + 1);
+  QString key = keyOf(entry);
   if (key.startsWith(kHeadingKeyMark)) key[0] = CorpusLines::kHeadingMark;
   return CorpusLines::trimBlanks(key);
 }
@@ -43,11 +49,17 @@ QString shownLabel(const QString& entry) {
 }
 
 int jumpLine(const std::vector<QString>& sourceLines, int lineCount, const QString& entry) {
-  const QString text = jumpText(entry);
   const int last = std::min(lineCount, static_cast<int>(sourceLines.size()) - 1);
-  for (int j = 1; j <= last; ++j)
-    if (sourceLines[j].startsWith(text)) return j;
-  return 0;
+  const auto firstBeginning = [&](const QString& text) {
+    for (int j = 1; j <= last; ++j)
+      if (sourceLines[j].startsWith(text)) return j;
+    return 0;
+  };
+  if (const int line = firstBeginning(jumpText(entry))) return line;
+  // A line of the text that itself begins with "." (the end marker) has it
+  // in its key as it stands.
+  const QString key = keyOf(entry);
+  return key.startsWith(kHeadingKeyMark) ? firstBeginning(CorpusLines::trimBlanks(key)) : 0;
 }
 
 }  // namespace BookmarkEntry

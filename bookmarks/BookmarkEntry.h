@@ -38,7 +38,9 @@ QString jumpText(const QString& entry);
 // that pad it; an entry without a separator is shown whole.
 QString shownLabel(const QString& entry);
 
-// The first line from 1 to lineCount that begins with the entry's jump text; 0 when none does.
+// The first line from 1 to lineCount that begins with the entry's jump text
+// (or, when none does, with its key as written, for a line of the text that
+// begins with "."); 0 when none does.
 int jumpLine(const std::vector<QString>& sourceLines, int lineCount, const QString& entry);
 
 }  // namespace BookmarkEntry

@@ -14,8 +14,25 @@
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusLines.h"
 #include "platform/Dialogs.h"
+#include "platform/EncodingLoss.h"
 #include "platform/ListBoxClick.h"
 #include "platform/MaskShape.h"
+
+namespace {
+
+// A name with "~" is refused; one with characters the file cannot hold is
+// saved only once the user has seen them named. Otherwise the rename box
+// stays open on the name, to be changed.
+bool acceptedName(const QString& label) {
+  if (!BookmarkEntry::isUsableLabel(label)) {
+    MsgBox(QStringLiteral("A bookmark name cannot contain \"~\": that mark separates the name from the bookmarked "
+                          "text. Please type the name without it."));
+    return false;
+  }
+  return AcceptEncodingLoss(label, QStringLiteral("The bookmarks file"));
+}
+
+}  // namespace
 
 void Form1::initBookmarks() {
   QFont font(QStringLiteral("Arial"));
@@ -27,6 +44,9 @@ void Form1::initBookmarks() {
   // An entry runs on past the list's edge (its blanks keep the key out of
   // view): it is cut there, not ended with "…".
   List2->setTextElideMode(Qt::ElideNone);
+  // Every entry is one row of one font: the list then lays out thousands of
+  // entries read from the file at once instead of one by one.
+  List2->setUniformItemSizes(true);
   Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
   mDelete = new QMenu(QStringLiteral("Delete"), this);
   mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
@@ -42,6 +62,12 @@ void Form1::connectBookmarks() {
   connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
   connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
   connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
+}
+
+// After each change; a file that could not be read at start was reported
+// then and is reported again at exit, not at every change.
+void Form1::SaveBookmarksAfterChange() {
+  if (!BookmarksFile.readFailed()) WriteBookmarksFile();
 }
 
 int Form1::SelectedBookmark() const {
@@ -64,7 +90,7 @@ void Form1::CommandBookmark_Click() {
   while (SelStartLine > 1 && source[SelStartLine].isEmpty()) --SelStartLine;
   CommandSetFocus->setFocus();
   BookmarkItems::append(*List2, BookmarkEntry::forLine(display[SelStartLine]));
-  WriteBookmarksFile();
+  SaveBookmarksAfterChange();
 }
 
 // Shows the first line that begins with the entry's key at the top of the
@@ -106,16 +132,14 @@ void Form1::CommandRename_Click() {
     return;
   }
   const QString label = Text3->text();
-  if (!BookmarkEntry::isUsableLabel(label)) {
-    MsgBox(QStringLiteral("A bookmark name cannot contain \"~\": that mark separates the name from the bookmarked "
-                          "text. Please type the name without it."));
+  if (!acceptedName(label)) {
     Text3->setFocus();
     return;
   }
   if (!label.isEmpty()) {
     CommandSetFocus->setFocus();
     BookmarkItems::setEntry(item, BookmarkEntry::renamed(label, parts.key));
-    WriteBookmarksFile();
+    SaveBookmarksAfterChange();
   }
   EndRename();
 }
@@ -133,7 +157,7 @@ void Form1::PictureList2Move_Click(int index) {
   const QScopedValueRollback noJump(BookmarkClicksOff, true);
   List2->insertItem(to, List2->takeItem(from));
   List2->setCurrentRow(to);
-  WriteBookmarksFile();
+  SaveBookmarksAfterChange();
 }
 
 void Form1::CommandDelete_Click() { mDelete->popup(QCursor::pos()); }
@@ -149,7 +173,7 @@ void Form1::mDeleteSelected_Click() {
   // Nothing is selected afterwards, so a second delete removes nothing unseen.
   List2->setCurrentRow(-1);
   List2->clearSelection();
-  WriteBookmarksFile();
+  SaveBookmarksAfterChange();
 }
 
 void Form1::mClearList_Click() {
@@ -158,5 +182,5 @@ void Form1::mClearList_Click() {
     return;
   EndRename();
   List2->clear();
-  WriteBookmarksFile();
+  SaveBookmarksAfterChange();
 }

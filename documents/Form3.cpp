@@ -5,7 +5,7 @@
 
 #include "documents/DocumentPictures.h"
 #include "documents/NotesFile.h"
-#include "platform/Dialogs.h"
+#include "platform/EncodingLoss.h"
 #include "platform/Gradient.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
@@ -14,35 +14,14 @@
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
-#include "platform/Windows1252.h"
 
 namespace {
 
 const QColor kBackground = colorFromBgr(0xEAEAF4);
-constexpr qsizetype kMostNamedCharacters = 40;
-
-// Names the characters the notes file cannot hold; those that show nothing
-// by themselves are named by their code.
-QString lossWarning(const QStringList& lost) {
-  QStringList names;
-  for (const QString& character : lost.mid(0, kMostNamedCharacters)) {
-    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
-                                                : character[0].unicode();
-    const bool visible = QChar::isPrint(code) && !QChar::isSpace(code) && !QChar::isSurrogate(code);
-    names << (visible ? character : QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper());
-  }
-  QString list = names.join(u' ');
-  if (lost.size() > kMostNamedCharacters)
-    list += QStringLiteral(" and %1 more").arg(lost.size() - kMostNamedCharacters);
-  return QStringLiteral(
-             "The notes file keeps Western European text only. These characters would be saved as \"?\" and lost:"
-             "\n\n%1\n\nSave anyway?")
-      .arg(list);
-}
 
 }  // namespace
 
-Form3::Form3() : Notes(NotesFile::path()) {
+Form3::Form3() : Notes(NotesFile::path(), TextFiles::kNotesFileLimit) {
   setWindowTitle(QStringLiteral("Notes"));
   setBackground(*this, kBackground);
   Twips::resize(this, 8592, 5712);
@@ -70,6 +49,10 @@ void Form3::initText() {
   Text1 = new QPlainTextEdit(this);
   Text1->setFrameShape(QFrame::NoFrame);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Lines break between words only: breaking a long unbroken run anywhere
+  // costs the square of its length, so notes of one long word would freeze
+  // the window. Such a run scrolls sideways instead.
+  Text1->setWordWrapMode(QTextOption::WordWrap);
   setBoxColours(*Text1, kBackground, Qt::black);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(11.4);
@@ -102,8 +85,7 @@ void Form3::ShowCentred() {
 // read when the editor opened is never saved over.
 void Form3::CommandSave_Click() {
   const QString text = textBoxText(*Text1);
-  const QStringList lost = Windows1252::unencodable(text);
-  if (!lost.isEmpty() && MsgBox(lossWarning(lost), MsgButtons::OKCancel) == MsgAnswer::Cancel) return;
+  if (!AcceptEncodingLoss(text, QStringLiteral("The notes file"))) return;
   if (text.isEmpty())
     Notes.remove();
   else

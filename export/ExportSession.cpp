@@ -4,6 +4,7 @@
 
 #include "export/CorpusCopy.h"
 #include "export/SaveTarget.h"
+#include "platform/EmbeddedResources.h"
 #include "platform/TextFiles.h"
 #include "platform/UserFile.h"
 
@@ -16,38 +17,33 @@ ExportSession::~ExportSession() {
   QCoreApplication::processEvents();
   QApplication::restoreOverrideCursor();
   DeleteCorpusCopy();
-  if (failure_ == Failure::Unwritable) reportUnwritable(failedPath_, reason_);
-  if (failure_ == Failure::Unreadable) reportUnreadable(failedPath_, reason_);
+  if (failed_) reportUnwritable(failedPath_, reason_);
 }
 
-std::optional<QByteArray> ExportSession::build(ExportWriter writer, ExportScope scope, const QString& heading) {
-  if (const FileResult copied = WriteCorpusCopy(); !copied.ok()) {
-    fail(Failure::Unwritable, CorpusCopyPath(), copied.error);
-    return std::nullopt;
-  }
-  const TextFiles::ReadResult corpus = TextFiles::readBytes(CorpusCopyPath());
-  if (!corpus.read()) {
-    fail(Failure::Unreadable, CorpusCopyPath(), corpus.failed() ? corpus.error : QStringLiteral("it has disappeared"));
-    return std::nullopt;
-  }
-  return writer(corpus.bytes, scope, heading);
+QByteArray ExportSession::build(ExportWriter writer, ExportScope scope, const QString& heading) {
+  TextFiles::ReadResult corpus;
+  if (WriteCorpusCopy().ok()) corpus = TextFiles::readBytes(CorpusCopyPath());
+  const QByteArray text =
+      corpus.read() ? corpus.bytes : EmbeddedResources::customData(EmbeddedResources::kCorpusText);
+  return writer(text, scope, heading);
 }
 
-bool ExportSession::write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability) {
+bool ExportSession::write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability,
+                          const QString& reportedAs) {
   const FileResult written = TextFiles::writeOwnBytes(path, bytes, durability);
-  return written.ok() || fail(Failure::Unwritable, path, written.error);
+  if (written.ok()) return true;
+  return fail(TextFiles::targetProblem(path).ok() ? reportedAs : path, written.error);
 }
 
 bool ExportSession::rename(const QString& workingPath, const QString& targetPath) {
   const FileResult named = SaveTarget::giveName(workingPath, targetPath);
   return named.ok() ||
-         fail(Failure::Unwritable, targetPath,
-              QStringLiteral("%1; the text is saved in \"%2\"").arg(named.error, workingPath));
+         fail(targetPath, QStringLiteral("%1; the text is saved in \"%2\"").arg(named.error, workingPath));
 }
 
-bool ExportSession::fail(Failure failure, const QString& path, const QString& reason) {
-  if (failure_ == Failure::None) {
-    failure_ = failure;
+bool ExportSession::fail(const QString& path, const QString& reason) {
+  if (!failed_) {
+    failed_ = true;
     failedPath_ = path;
     reason_ = reason;
   }

@@ -17,20 +17,24 @@ class ExportSession {
   ExportSession(const ExportSession&) = delete;
   ExportSession& operator=(const ExportSession&) = delete;
 
-  // The export, built from a fresh corpus copy; nothing when the copy could
-  // not be written or read back.
-  std::optional<QByteArray> build(ExportWriter writer, ExportScope scope, const QString& heading);
-  // One of the program's own files, written whole.
-  bool write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability);
+  // The export, built from a fresh corpus copy, or from the embedded text
+  // itself (the same bytes) when the copy cannot be written or read back: a
+  // nearly full disk may still hold the export, and when it cannot, the
+  // failure is the export's own, not the copy's.
+  QByteArray build(ExportWriter writer, ExportScope scope, const QString& heading);
+  // One of the program's own files, written whole. A failure is reported
+  // under `reportedAs` (the save the user asked for, when the file is its
+  // working file), unless what blocks it is in the file's own place.
+  bool write(const QString& path, const QByteArray& bytes, TextFiles::Durability durability,
+             const QString& reportedAs);
   // Gives a saved file its title's name; the reason names where the text is
   // when that fails.
   bool rename(const QString& workingPath, const QString& targetPath);
 
  private:
-  enum class Failure { None, Unwritable, Unreadable };
-  bool fail(Failure failure, const QString& path, const QString& reason);
+  bool fail(const QString& path, const QString& reason);
 
-  Failure failure_ = Failure::None;
+  bool failed_ = false;
   QString failedPath_;
   QString reason_;
 };

@@ -14,6 +14,7 @@
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
+#include "export/PictureDensity.h"
 #include "export/WebView.h"
 #include "platform/BitmapFile.h"
 #include "platform/Dialogs.h"
@@ -26,7 +27,6 @@ namespace {
 const QStringList kStartPictureLines = {
     QStringLiteral("<html>"), QStringLiteral("<body>"), QStringLiteral(R"(<p align="center"><img src="tmp.bmp"></p>)"),
     QStringLiteral("</body>"), QStringLiteral("</html>")};
-
 
 }  // namespace
 
@@ -67,17 +67,19 @@ QString Form1::WriteViewFile(const QString& heading) {
                             : mVHtml[2]->isChecked() ? ExportScope::Book
                                                      : ExportScope::WholeText;
   ExportSession session;
-  const std::optional<QByteArray> page = session.build(&HtmlPage::build, scope, heading);
-  if (!page) return {};
+  const QByteArray page = session.build(&HtmlPage::build, scope, heading);
   ++ViewFileCounter;
   const QString viewFile = Module1::appFile(QStringLiteral("View%1.html").arg(ViewFileCounter));
-  return session.write(viewFile, *page, TextFiles::Durability::Scratch) ? viewFile : QString();
+  return session.write(viewFile, page, TextFiles::Durability::Scratch, viewFile) ? viewFile : QString();
 }
 
 bool Form1::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
   // The picture as it shows on its panel: a bitmap holds no transparency.
-  const QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  // At every pixel of the screen, so that the view shows it as sharp and
+  // as big as the panel does at any scale.
+  QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  PictureDensity::declare(picture);
   if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines), TextFiles::Durability::Scratch) ||
       !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture), TextFiles::Durability::Scratch))
     return false;

@@ -4,11 +4,9 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
-#include "app/Module1.h"
-#include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
-#include "export/SaveTarget.h"
+#include "export/ScopedSave.h"
 #include "export/TextExport.h"
 #include "platform/Dialogs.h"
 
@@ -39,22 +37,11 @@ void Form1::SaveScopedExport(SaveFormat format) {
   const QString extension = html ? QStringLiteral(".html") : QStringLiteral(".txt");
   const ExportScope scope =
       html ? scopeOf(CheckSaveChapter, CheckSaveBook) : scopeOf(CheckSaveChapterText, CheckSaveBookText);
-  // The working file; a chapter or a book then takes its title's name.
-  QString target = Module1::appFile(QStringLiteral("Lumivar") + extension);
-  {
-    ExportSession session;
-    const std::optional<QByteArray> bytes = session.build(writer, scope, heading);
-    if (!bytes || !session.write(target, *bytes, TextFiles::Durability::Synced)) return;
-    // A title that is no plain file name leaves the save under its working name.
-    const std::optional<QString> titled =
-        scope == ExportScope::WholeText ? std::nullopt : SaveTarget::titledPath(ExportTitle(scope, heading), extension);
-    if (titled) {
-      if (!session.rename(target, *titled)) return;
-      target = *titled;
-    }
-  }
-  const QString prompt = QStringLiteral("Saved to:  ") + target +
+  // The session ends (and reports any failure) before the question below.
+  const std::optional<QString> target = saveScopedExport(writer, extension, scope, heading);
+  if (!target) return;
+  const QString prompt = QStringLiteral("Saved to:  ") + *target +
                          QStringLiteral("\r\n\r\nClick OK to View File or Cancel to Close.");
   if (MsgBox(prompt, MsgButtons::OKCancel, QStringLiteral("Lumivar.html"), MsgIcon::Information) != MsgAnswer::Cancel)
-    openWithDefaultProgram(target);
+    openWithDefaultProgram(*target);
 }

@@ -7,14 +7,7 @@
 #include "app/Module1.h"
 #include "corpus/CorpusLines.h"
 #include "platform/PlainFileName.h"
-
-namespace {
-
-bool readOnly(const QFileInfo& info) {
-  return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
-}
-
-}  // namespace
+#include "platform/TextFiles.h"
 
 namespace SaveTarget {
 
@@ -30,14 +23,13 @@ FileResult giveName(const QString& workingPath, const QString& targetPath) {
   // A link of that name is the program's own to replace; what it points to is
   // never touched.
   if (!target.isSymLink()) {
-    if (target.isDir()) return FileResult::failure(QStringLiteral("a folder of that name is in the way"));
-    if (target.exists() && readOnly(target)) return FileResult::failure(QStringLiteral("it is read-only"));
+    if (FileResult blocked = TextFiles::targetProblem(targetPath); !blocked.ok()) return blocked;
   }
   // One rename replaces the old file, so no moment leaves neither.
   std::error_code error;
   std::filesystem::rename(QFileInfo(workingPath).filesystemAbsoluteFilePath(), target.filesystemAbsoluteFilePath(),
                           error);
-  if (error) return FileResult::failure(QString::fromStdString(error.message()));
+  if (error) return TextFiles::writeFailure(targetPath, QString::fromStdString(error.message()));
   return {};
 }
 

@@ -1,26 +1,48 @@
 #include "export/WebView.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
-#include <QTextCursor>
+#include <QTextFrame>
 #include <QToolButton>
 #include <QUrl>
 
+#include "export/PageFiller.h"
+#include "export/PageMarkup.h"
+#include "export/LinkTarget.h"
 #include "platform/TextFiles.h"
 #include "platform/Windows1252.h"
 
-WebView::WebView(QWidget* parent) : QWidget(parent), browser_(new QTextBrowser(this)) {
+namespace {
+
+// A browser's defaults: a serif face at 16 pixels, black text, blue links.
+void setBrowserDefaults(QTextBrowser& browser) {
+  QFont serif(QStringLiteral("Times New Roman"));
+  serif.setStyleHint(QFont::Serif);
+  serif.setPixelSize(PageMarkup::kDefaultPixelSize);
+  browser.setFont(serif);
+  QPalette palette = browser.palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Link, PageMarkup::linkColor());
+  browser.setPalette(palette);
+  browser.document()->setUndoRedoEnabled(false);
+}
+
+}  // namespace
+
+WebView::WebView(QWidget* parent)
+    : QWidget(parent), browser_(new QTextBrowser(this)), filler_(new PageFiller(this)) {
   // Links are handled here, so that none leaves the local disk.
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
-  browser_->viewport()->installEventFilter(this);
+  setBrowserDefaults(*browser_);
   browser_->installEventFilter(this);
+  browser_->viewport()->installEventFilter(this);
   setFocusProxy(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, &WebView::linkClicked);
+  connect(filler_, &PageFiller::unreadable, this, &WebView::showInGeneralReader);
 }
 
 void WebView::Navigate(const QString& pathOrAboutBlank) {
@@ -67,16 +89,41 @@ void WebView::ShowCommandState(const std::array<QToolButton*, 2>& backForward, i
   button->setVisible(enable);
 }
 
+// The program's own pages are read by the quick reader and shown as they
+// fill; any other page goes to the text browser's own reader.
 void WebView::load(const QString& path) {
   setHovered({});
   shownPath_ = path;
-  browser_->document()->clear();  // also drops images cached for the last page
+  filler_->stop();
+  QTextDocument& document = *browser_->document();
+  document.clear();  // also drops images cached for the last page
+  document.setDocumentMargin(PageMarkup::kBodyMargin);
+  showBackground(Qt::NoBrush);
   if (path == kAboutBlank) return;
   QByteArray bytes = TextFiles::readBytes(path).bytes;
   const qsizetype nul = bytes.indexOf('\0');
   if (nul >= 0) bytes.truncate(nul);
-  browser_->setSearchPaths({QFileInfo(path).absolutePath()});
-  browser_->setHtml(Windows1252::decode(bytes));
+  const QString folder = QFileInfo(path).absolutePath();
+  browser_->setSearchPaths({folder});
+  const QString html = Windows1252::decode(bytes);
+  if (!filler_->start(document, html, folder)) showInGeneralReader(html);
+  // The view's own cursor goes back to the top: one left at the end would
+  // move on with the blocks added there, and the view would follow it down.
+  browser_->setTextCursor(QTextCursor(&document));
+  showBackground(document.rootFrame()->frameFormat().background());
+}
+
+void WebView::showInGeneralReader(const QString& html) {
+  browser_->setHtml(html);
+  showBackground(browser_->document()->rootFrame()->frameFormat().background());
+}
+
+// The page's colour or picture reaches below its end, as in a browser;
+// white when it has none.
+void WebView::showBackground(const QBrush& page) {
+  QPalette palette = browser_->palette();
+  palette.setBrush(QPalette::Base, page.style() == Qt::NoBrush ? QBrush(Qt::white) : page);
+  browser_->setPalette(palette);
 }
 
 void WebView::scrollTo(const QString& anchor) {
@@ -93,30 +140,34 @@ void WebView::finish() {
 }
 
 bool WebView::eventFilter(QObject* watched, QEvent* event) {
+  // A link reached with the keyboard and opened with Enter is reported as
+  // a pointed one is, before it is followed.
+  if (watched == browser_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (const QString link = focusedLink(); !link.isEmpty()) setHovered(link);
+    }
+  }
   if (watched == browser_->viewport()) {
     if (event->type() == QEvent::MouseMove) hoverAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (event->type() == QEvent::Leave) setHovered({});
   }
-  if (watched == browser_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) hoverKeyboardLink();
-  }
   return QWidget::eventFilter(watched, event);
-}
-
-// A link reached with Tab is followed by Enter: it reads as hovered first,
-// as the link a click follows does.
-void WebView::hoverKeyboardLink() {
-  QTextCursor link = browser_->textCursor();
-  if (!link.hasSelection()) return;
-  link.setPosition(link.selectionEnd());
-  const QString href = link.charFormat().anchorHref();
-  if (!href.isEmpty()) setHovered(href);
 }
 
 void WebView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   browser_->setGeometry(rect());
+}
+
+// The link the keyboard is on: the text browser selects it whole, and opens
+// the one its selection starts with.
+QString WebView::focusedLink() const {
+  QTextCursor at = browser_->textCursor();
+  if (!at.hasSelection()) return {};
+  at.setPosition(at.selectionStart());
+  at.movePosition(QTextCursor::NextCharacter);
+  return at.charFormat().anchorHref();
 }
 
 // The raw attribute text, so an anchor comes back exactly as written.
@@ -128,20 +179,9 @@ void WebView::setHovered(const QString& href) {
   emit StatusTextChange(href.isEmpty() ? QString() : targetOf(href));
 }
 
-QString WebView::targetOf(const QString& href) const {
-  if (href.startsWith(u'#')) return shownPath_ + href;
-  const QUrl url(href);
-  if (!url.scheme().isEmpty() && !url.isLocalFile()) return href;
-  const QString anchor = url.hasFragment() ? u'#' + url.fragment(QUrl::FullyDecoded) : QString();
-  return localPathOf(url) + anchor;
-}
+QString WebView::targetOf(const QString& href) const { return LinkTarget::ofHref(href, shownPath_); }
 
-QString WebView::localPathOf(const QUrl& url) const {
-  if (url.isLocalFile()) return url.toLocalFile();
-  const QString path = url.path(QUrl::FullyDecoded);
-  if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path);
-  return QDir::cleanPath(QFileInfo(shownPath_).absolutePath() + u'/' + path);
-}
+QString WebView::localPathOf(const QUrl& url) const { return LinkTarget::localPath(url, shownPath_); }
 
 void WebView::linkClicked(const QUrl& url) {
   if (!url.scheme().isEmpty() && !url.isLocalFile()) return;  // never leaves the local disk

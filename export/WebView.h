@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+class PageFiller;
+class QBrush;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
@@ -56,16 +58,19 @@ class WebView : public QWidget {
   void push(const Place& place);
   void step(int delta);
   void load(const QString& path);
+  void showInGeneralReader(const QString& html);
+  void showBackground(const QBrush& page);
+  QString focusedLink() const;
   void scrollTo(const QString& anchor);
   void finish();
   void hoverAt(const QPoint& viewportPos);
-  void hoverKeyboardLink();
   void setHovered(const QString& href);
   QString targetOf(const QString& href) const;
   QString localPathOf(const QUrl& url) const;
   void linkClicked(const QUrl& url);
 
   QTextBrowser* browser_;
+  PageFiller* filler_;
   std::vector<Place> history_;
   int current_ = -1;
   QString shownPath_;

@@ -16,6 +16,12 @@ namespace TextFiles {
 
 inline constexpr qint64 kUserFileLimit = 64 * 1024 * 1024;
 inline constexpr qint64 kSettingsFileLimit = 1024 * 1024;
+// The most each of the user's own files may hold: what its window opens,
+// starts with and saves within a second, the text on one line included
+// (bench/UserFilesBench.cpp). A larger file is refused, naming its size.
+inline constexpr qint64 kNotesFileLimit = 256 * 1024;
+inline constexpr qint64 kHistoryFileLimit = 256 * 1024;
+inline constexpr qint64 kBookmarksFileLimit = 4 * 1024 * 1024;
 
 struct ReadResult {
   enum class Outcome { Read, Missing, Failed };
@@ -27,6 +33,19 @@ struct ReadResult {
 };
 // A missing file (or a link to nothing) is not a failure.
 ReadResult readBytes(const QString& path, qint64 sizeLimit = kUserFileLimit);
+// Why bytes of that size are refused for a file with that limit.
+QString tooLarge(qint64 size, qint64 sizeLimit, const QString& verb = QStringLiteral("is"));
+// A size as the messages give it: "11 bytes", "256.1 KB", "30 MB".
+QString sizeText(qint64 bytes);
+
+// Why a write or a delete failed, in one wording for each cause whichever
+// file met it: "a folder of that name is in the way", "it is read-only",
+// "its folder is read-only"; otherwise the system's own words (a full disk
+// is "No space left on device").
+FileResult writeFailure(const QString& path, const QString& systemReason);
+// What stands in the file's own place before it is written: a folder, or a
+// file marked read-only (refused even where the system would allow it).
+FileResult targetProblem(const QString& path);
 
 // The user's own files. A link the user made in place of one is followed:
 // that is how a file is kept in another (synced) folder.

@@ -12,9 +12,18 @@ std::optional<QByteArray> UserFile::read() {
   return std::move(result.bytes);
 }
 
+void UserFile::refuse(const QString& reason) {
+  readFailed_ = true;
+  reportUnreadable(path_, reason);
+}
+
 bool UserFile::write(const QByteArray& bytes) {
   if (readFailed_) {
     reportUnwritable(path_, QStringLiteral("it could not be read, so it is left as it was"));
+    return false;
+  }
+  if (bytes.size() > sizeLimit_) {
+    reportUnwritable(path_, TextFiles::tooLarge(bytes.size(), sizeLimit_, QStringLiteral("would be")));
     return false;
   }
   const FileResult result = TextFiles::writeBytes(path_, bytes);

@@ -9,15 +9,19 @@
 // notes). A failure to read, write or delete it is shown to the user, naming
 // the file and the reason. A file that exists but could not be read is never
 // written over or deleted afterwards: what it holds was not loaded, so
-// replacing it would lose it.
+// replacing it would lose it. The size limit holds both ways: a file the
+// program would refuse to read back is not written either.
 class UserFile {
  public:
-  explicit UserFile(QString path, qint64 sizeLimit = TextFiles::kUserFileLimit);
+  UserFile(QString path, qint64 sizeLimit);
 
   const QString& path() const { return path_; }
   // The file's bytes; nothing when there is no file or it could not be read.
   std::optional<QByteArray> read();
   bool readFailed() const { return readFailed_; }
+  // Read, but not in the file's format: reported like a file that could not
+  // be read, and kept as it is from now on.
+  void refuse(const QString& reason);
   // Replaces the file; false (after a message) when it was not written.
   bool write(const QByteArray& bytes);
   // Deletes the file if there is one; a file that could not be read is kept.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -56,11 +57,13 @@ QByteArray encode(const QString& text) {
 
 QStringList unencodable(const QString& text) {
   QStringList characters;
+  // Seen ones by code, so that a long foreign text costs one look-up a character.
+  std::unordered_set<char32_t> seen;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (byteFor(text.at(i).unicode())) continue;
     const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-    const QString character = text.mid(i, pair ? 2 : 1);
-    if (!characters.contains(character)) characters << character;
+    const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+    if (seen.insert(code).second) characters << text.mid(i, pair ? 2 : 1);
     if (pair) ++i;
   }
   return characters;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
-# and those named as arguments, skipping those already present.
+# and any more a script names (bash install-deps.sh clang ...), skipping
+# those already present.
 set -euo pipefail
 
 # Reading aloud: Qt's text-to-speech (its headers need qt6-declarative-dev's

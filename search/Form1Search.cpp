@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "app/Form1.h"
@@ -70,6 +71,21 @@ void Form1::Text1_DblClick() {
 }
 
 void Form1::Text2_DblClick() { Text1->setText(selectedHistory(*Text2)); }
+
+// The history's file keeps it between two double quotes, so a quote in it
+// would end the history there at the next start: one typed or pasted is
+// taken out at once, with a word, as the search box refuses a line break.
+void Form1::Text2_Change() {
+  QTextDocument& history = *Text2->document();
+  QTextCursor quote = history.find(QStringLiteral("\""));
+  if (quote.isNull()) return;
+  QTextCursor oneEdit(&history);  // one change, undone as one
+  oneEdit.beginEditBlock();
+  for (; !quote.isNull(); quote = history.find(QStringLiteral("\""), quote)) quote.removeSelectedText();
+  oneEdit.endEditBlock();
+  MsgBox(QStringLiteral("The search history cannot contain a double quote (\"): its file would end the history there. "
+                        "The quote was taken out."));
+}
 
 void Form1::CommandSearch_Click() {
   if (Text1->text().isEmpty()) return;

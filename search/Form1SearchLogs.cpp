@@ -1,19 +1,15 @@
 // After a Search: the offer to keep the results page as a named search log,
 // and the viewer window that shows it. Also the View panel's "Search Logs".
-#include <QDir>
-
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "export/Form7.h"
 #include "platform/Dialogs.h"
 #include "platform/FileListBox.h"
-#include "platform/TextFiles.h"
-#include "platform/UserFile.h"
 #include "platform/PlainFileName.h"
+#include "search/SearchLogFile.h"
+#include "search/SearchLogsFolder.h"
 
 namespace {
-
-QString searchLogsFolder() { return Module1::appFile(QStringLiteral("SearchLogs")); }
 
 // A log is written as name + ".html" inside "SearchLogs" and nowhere else.
 QString refusal(const QString& name, const QString& problem) {
@@ -57,24 +53,19 @@ void Form1::OfferSearchLog(const QByteArray& page, const QString& searchText) {
 std::optional<QString> Form1::SaveSearchLog(const QByteArray& page, const QString& searchText) {
   const std::optional<QString> name = askLogName(searchText);
   if (!name) return QString();
-  const QString folder = searchLogsFolder();
-  // Made at start-up; made again if it was removed since.
-  if (!TextFiles::folderExists(folder)) QDir().mkdir(folder);
-  const QString path = folder + u'/' + *name + QStringLiteral(".html");
-  if (!writeOwnFile(path, page, TextFiles::Durability::Synced)) return std::nullopt;
-  return path;
+  return SearchLogFile::save(*name, page);
 }
 
 void Form1::OpenViewerOn(const QString& page) {
   if (!ViewerWindow) ViewerWindow = new Form7(*this);
-  ViewerWindow->ShowSearchPage(page, searchLogsFolder());
+  ViewerWindow->ShowSearchPage(page, SearchLogsFolder::path());
 }
 
 void Form1::ShowSearchLogs() {
   delete ViewerWindow;
   ViewerWindow = new Form7(*this);
   ViewerWindow->File1->setPattern(QStringLiteral("*.html"));
-  ViewerWindow->File1->setPath(searchLogsFolder());
+  ViewerWindow->File1->setPath(SearchLogsFolder::path());
   if (ViewerWindow->File1->count() > 0) {
     ViewerWindow->ShowWindow();
     return;

@@ -42,6 +42,10 @@ void Form1::initSearchPanel() {
   Twips::place(Text1, 60, 2790, 2770, 315);
   Text2->setToolTip(QStringLiteral("Double Click to Copy Selected Word to Search Box"));
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Lines break between words only: breaking a long unbroken run anywhere
+  // costs the square of its length, so a history file of one long word
+  // would freeze the start. Such a run scrolls sideways instead.
+  Text2->setWordWrapMode(QTextOption::WordWrap);
   OptionSearch = new QRadioButton(PictureFinfBookmark);
   OptionLocate = new QRadioButton(PictureFinfBookmark);
   Twips::place(OptionSearch, 90, 3255, 240, 240);
@@ -70,6 +74,7 @@ void Form1::connectSearchPanel() {
   connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
   connect(new DoubleClickWatcher(Text1), &DoubleClickWatcher::doubleClicked, this, &Form1::Text1_DblClick);
   connect(new DoubleClickWatcher(Text2->viewport()), &DoubleClickWatcher::doubleClicked, this, &Form1::Text2_DblClick);
+  connect(Text2, &QPlainTextEdit::textChanged, this, &Form1::Text2_Change);
   connect(OptionLocate, &QRadioButton::clicked, this, &Form1::OptionLocate_Click);
   connect(CheckBook, &QToolButton::clicked, this, &Form1::CheckBook_Click);
   connect(Label1, &EventLabel::clicked, OptionSearch, &QRadioButton::click);

@@ -10,7 +10,8 @@ const std::vector<QString> kSource = {QString(),
                                       QStringLiteral("1. Généalogie de Jésus-Christ."),
                                       QStringLiteral("~Evangile de St Mathieu - Chapitre 10"),
                                       QString(),
-                                      QStringLiteral("1. Puis, ayant appelé ses douze disciples.")};
+                                      QStringLiteral("1. Puis, ayant appelé ses douze disciples."),
+                                      QStringLiteral(".....")};
 const int kCount = static_cast<int>(kSource.size()) - 1;
 
 }  // namespace
@@ -40,6 +41,8 @@ TEST(BookmarkEntryTest, JumpsFindTheirOwnLine) {
       {BookmarkEntry::forLine(kSource[1]), 1},
       {BookmarkEntry::forLine(kSource[4]), 4},
       {BookmarkEntry::forLine(kSource[6]), 6},
+      // The end marker: its key's "." is its own, not a heading's "~".
+      {BookmarkEntry::forLine(kSource[7]), 7},
       {BookmarkEntry::renamed(QStringLiteral("Les douze"), BookmarkEntry::split(BookmarkEntry::forLine(kSource[6])).key), 6},
       // Lines read from a file: no separator (the whole line is the key), or nothing to find.
       {QStringLiteral("1. Puis"), 6},

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <sys/stat.h>
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
@@ -217,4 +218,53 @@ TEST_F(BookmarksTest, AnEntryLongerThanTheListIsCutAtItsEdge) {
     for (int y = row.top(); y < row.center().y(); ++y)
       if (qGray(shown.pixel(x, y)) < 100) ++inked;
   EXPECT_GT(inked, 0);
+}
+
+TEST_F(BookmarksTest, ANameTheFileCannotHoldIsNamedBeforeItIsSaved) {
+  openWindow();
+  addOnRow(2);
+  select(0);
+  const QString key = BookmarkEntry::split(entries()[0]).key;
+  const QByteArray before = folder.read(kFile);
+  dialogs.shown.clear();
+  dialogs.answers = {MsgAnswer::Cancel};
+  rename(QStringLiteral("\u03A9mega \u2605"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            QStringLiteral("The bookmarks file keeps Western European text only. These characters would be saved as "
+                           "\"?\" and lost:\n\n\u03A9 \u2605\n\nSave anyway?"));
+  EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
+  EXPECT_TRUE(form->Text3->isVisible());  // still open, to change the name
+  EXPECT_EQ(folder.read(kFile), before);
+  dialogs.answers = {MsgAnswer::OK};
+  click(form->CommandRename);
+  EXPECT_FALSE(form->Text3->isVisible());
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed(QStringLiteral("\u03A9mega \u2605"), key)});
+  EXPECT_TRUE(folder.read(kFile).startsWith("?mega ?  "));
+  // What the next start shows is what the user agreed to.
+  form->Form_Unload();
+  openWindow();
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed(QStringLiteral("?mega ?"), key)});
+}
+
+TEST_F(BookmarksTest, AFileThatCouldNotBeReadIsReportedAtStartAndAtExitOnly) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(folder.file(kFile)).constData(), 0600), 0);
+  openWindow();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "The file \"" + folder.file(kFile) + "\" cannot be read: it is not a regular file.");
+  dialogs.shown.clear();
+  addOnRow(2);
+  addOnRow(3);
+  select(0);
+  form->PictureList2Move_Click(2);
+  rename(QStringLiteral("Nom"));
+  form->mDeleteSelected_Click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  form->Form_Unload();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "The file \"" + folder.file(kFile) +
+                "\" cannot be written: it could not be read, so it is left as it was.");
+  EXPECT_FALSE(QFileInfo(folder.file(kFile)).isFile());
 }

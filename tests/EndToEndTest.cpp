@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -120,6 +122,56 @@ TEST(EndToEnd, ASecondStartInTheSameFolderWritesNothingAndLeavesTheFirstAlone) {
   const auto next = program.start();
   EXPECT_TRUE(waitForMainWindow(folder));
   endNormally(*next);
+}
+
+TEST(EndToEnd, AStartRemovesAKilledWritersLeftoversOnlyWhenItHoldsTheFolder) {
+  QTemporaryDir folder;
+  const ProgramCopy program(folder);
+  const QDir dir(folder.path());
+  ASSERT_TRUE(dir.mkdir("SearchLogs"));
+  for (const char* name : {"BookmarksLumivar.dat.AbCdEf", "SearchLogs/amour.html.QwErTy", "BookmarksLumivar.dat.backup"})
+    ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
+
+  const auto first = program.start();
+  ASSERT_TRUE(first->waitForStarted(5000));
+  ASSERT_TRUE(waitForMainWindow(folder));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("BookmarksLumivar.dat.AbCdEf")));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("SearchLogs/amour.html.QwErTy")));
+  EXPECT_EQ(readFileBytes(dir.filePath("BookmarksLumivar.dat.backup")), "x");
+
+  // A second start, refused, leaves the running program's files alone.
+  ASSERT_TRUE(writeFileBytes(dir.filePath("Lumivar.ini.MiDwRi"), "being written"));
+  const auto second = program.start();
+  ASSERT_TRUE(second->waitForStarted(5000));
+  QThread::msleep(1500);
+  second->terminate();
+  ASSERT_TRUE(second->waitForFinished(10000));
+  EXPECT_EQ(readFileBytes(dir.filePath("Lumivar.ini.MiDwRi")), "being written");
+  endNormally(*first);
+}
+
+// Lock files carried from another machine or left by a crash: whatever they
+// hold, the program starts, and a link there carries nothing elsewhere.
+TEST(EndToEnd, ALeftoverLockFileNeverKeepsTheProgramOut) {
+  QTemporaryDir elsewhere;
+  const std::vector<std::pair<const char*, std::function<bool(const QString&)>>> leftovers = {
+      {"another computer's lock",
+       [](const QString& lock) { return writeFileBytes(lock, "4242\nlumivar\nfar-away\n"); }},
+      {"a dangling link", [&](const QString& lock) { return QFile::link(elsewhere.filePath("nowhere"), lock); }},
+  };
+  for (const auto& [name, leave] : leftovers) {
+    QTemporaryDir folder;
+    const ProgramCopy program(folder);
+    ASSERT_TRUE(leave(folder.filePath("Lumivar.lock"))) << name;
+    const auto process = program.start();
+    ASSERT_TRUE(process->waitForStarted(5000)) << name;
+    EXPECT_TRUE(waitForMainWindow(folder)) << name;
+    ASSERT_EQ(process->state(), QProcess::Running) << name;
+    endNormally(*process);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Lumivar.lock"))) << name;
+    EXPECT_FALSE(QFileInfo(folder.filePath("Lumivar.lock")).isSymLink()) << name;
+  }
+  EXPECT_TRUE(entriesOf(elsewhere).isEmpty());
 }
 
 }  // namespace

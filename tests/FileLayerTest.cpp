@@ -9,10 +9,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <functional>
+
+#include "export/SaveTarget.h"
 #include "platform/InstanceLock.h"
 #include "platform/TextFiles.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ScratchDisk.h"
 
 namespace {
 
@@ -20,6 +25,33 @@ using Outcome = TextFiles::ReadResult::Outcome;
 
 QStringList entriesOf(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// One wording for each cause of a failed write, whichever file met it.
+const QString kFolderInTheWay = QStringLiteral("a folder of that name is in the way");
+const QString kReadOnlyFile = QStringLiteral("it is read-only");
+const QString kReadOnlyFolder = QStringLiteral("its folder is read-only");
+const QString kDiskFull = QStringLiteral("No space left on device");
+
+struct Writer {
+  const char* name;
+  std::function<FileResult(const QString&, const QByteArray&)> write;
+};
+
+// The user's files, the saved outputs and the scratch files.
+const std::vector<Writer>& writers() {
+  static const std::vector<Writer> all = {
+      {"user file", [](const QString& path, const QByteArray& bytes) { return TextFiles::writeBytes(path, bytes); }},
+      {"saved output",
+       [](const QString& path, const QByteArray& bytes) {
+         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Synced);
+       }},
+      {"scratch file",
+       [](const QString& path, const QByteArray& bytes) {
+         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Scratch);
+       }},
+  };
+  return all;
 }
 
 TEST(FileLayer, ReadsRegularFilesOnlyUnderTheirLimit) {
@@ -106,6 +138,80 @@ TEST(FileLayer, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   EXPECT_TRUE(QFileInfo(dir.filePath("Lumivar.ini")).isDir());
 }
 
+TEST(FileLayer, AFolderInTheWayAndAReadOnlyFileReadTheSameForEveryWriter) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath("in the way");
+  const QString readOnly = dir.filePath("read-only");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("in the way"));
+  for (const Writer& writer : writers()) {
+    EXPECT_EQ(writer.write(folder, "x").error, kFolderInTheWay) << writer.name;
+    // The program's scratch files are its own to replace, read-only or not.
+    if (QString(writer.name) == "scratch file") continue;
+    ASSERT_TRUE(writeFileBytes(readOnly, "old"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(writer.write(readOnly, "new").error, kReadOnlyFile) << writer.name;
+    EXPECT_EQ(readFileBytes(readOnly), "old") << writer.name;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::remove(readOnly));
+  }
+  // A save given its title's name.
+  ASSERT_TRUE(writeFileBytes(dir.filePath("working"), "new"));
+  ASSERT_TRUE(writeFileBytes(readOnly, "old"));
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+  EXPECT_EQ(SaveTarget::giveName(dir.filePath("working"), folder).error, kFolderInTheWay);
+  EXPECT_EQ(SaveTarget::giveName(dir.filePath("working"), readOnly).error, kReadOnlyFile);
+  QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// On a real small file system: a write that only partly fits, one that does
+// not fit at all, and a folder mounted read-only.
+TEST(FileLayer, AFullOrReadOnlyDiskReadsTheSameForEveryWriter) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("file");
+  const std::optional<QString> answer = ScratchDisk::run(dir.path(), 512 * 1024, [&] {
+    QStringList reasons;
+    for (const Writer& writer : writers()) reasons << writer.write(path, QByteArray(1 << 20, 'x')).error;
+    QFile filler(dir.filePath("filler"));
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    while (filler.write(QByteArray(4096, 'f')) == 4096) {
+    }
+    for (const Writer& writer : writers()) reasons << writer.write(path, "x").error;
+    filler.remove();
+    writeFileBytes(path, "old");
+    if (!ScratchDisk::makeReadOnly(dir.path())) return QStringLiteral("(not remounted)");
+    for (const Writer& writer : writers()) reasons << writer.write(path, "x").error;
+    reasons << (InstanceLock::acquire(dir.path()) == InstanceLock::Outcome::Unavailable
+                    ? InstanceLock::unavailableReason()
+                    : QStringLiteral("(lock made)"));
+    return reasons.join(u'\n');
+  });
+  if (!answer) GTEST_SKIP() << "this system allows no mount namespace for a small disk";
+  const QStringList expected = {kDiskFull,       kDiskFull,       kDiskFull,       kDiskFull,      kDiskFull,
+                                kDiskFull,       kReadOnlyFolder, kReadOnlyFolder, kReadOnlyFolder, kReadOnlyFolder};
+  EXPECT_EQ(answer->split(u'\n'), expected) << answer->toStdString();
+}
+
+TEST(FileLayer, AFileOverItsLimitIsNamedWithItsSize) {
+  QTemporaryDir dir;
+  struct Case {
+    qint64 size;
+    qint64 limit;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {11, 10, "it is 11 bytes, larger than the 10 bytes this file may hold"},
+      {256 * 1024 + 1, 256 * 1024, "it is 256.1 KB, larger than the 256 KB this file may hold"},
+      {30LL * 1024 * 1024, 4 * 1024 * 1024, "it is 30 MB, larger than the 4 MB this file may hold"},
+      {100LL * 1024 * 1024 * 1024, 4 * 1024 * 1024, "it is 100 GB, larger than the 4 MB this file may hold"},
+  };
+  for (const Case& c : cases) {
+    QFile file(dir.filePath("file"));  // sparse: takes no room on disk
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(c.size));
+    file.close();
+    EXPECT_EQ(TextFiles::readBytes(file.fileName(), c.limit).error, c.reason);
+  }
+}
+
 // The user's own files may be links the user made (to keep them in a synced
 // folder); the program's own files are never written through one.
 TEST(FileLayer, UserFilesFollowLinksOwnFilesReplaceThem) {
@@ -153,6 +259,89 @@ TEST(InstanceLock, OneProgramPerFolderAndAKilledOnesLockIsTakenOver) {
   EXPECT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::Acquired);
   InstanceLock::release();
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("Lumivar.lock")));
+}
+
+// Another process of this folder: a child that makes the lock and holds it
+// until it is killed.
+class LockHolder {
+ public:
+  explicit LockHolder(const QString& folder) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      const char held = InstanceLock::acquire(folder) == InstanceLock::Outcome::Acquired ? 'y' : 'n';
+      [[maybe_unused]] const ssize_t sent = write(ready[1], &held, 1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    if (read(ready[0], &held_, 1) != 1) held_ = 'n';
+    close(ready[0]);
+  }
+  ~LockHolder() { kill(); }
+  bool holds() const { return held_ == 'y'; }
+  void kill() {
+    if (child_ <= 0) return;
+    ::kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+    child_ = -1;
+  }
+
+ private:
+  pid_t child_ = -1;
+  char held_ = 'n';
+};
+
+// The kernel holds the lock for its process, so whatever a leftover file
+// holds, no program that has ended can keep the next one out.
+TEST(InstanceLock, ALeftoverLockOfAnyKindIsTakenOverALiveOneKeepsTheNextOut) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(writeFileBytes(elsewhere.filePath("victim"), "keep"));
+  struct Case {
+    const char* name;
+    std::function<void(const QString& lock)> leave;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const QString&) {}},
+      {"an empty file", [](const QString& lock) { writeFileBytes(lock, ""); }},
+      {"garbage", [](const QString& lock) { writeFileBytes(lock, QByteArray("\xff\0garbage\n\n", 11)); }},
+      {"another computer's lock", [](const QString& lock) { writeFileBytes(lock, "4242\nlumivar\nfar-away\n"); }},
+      {"a dangling link", [&](const QString& lock) { QFile::link(elsewhere.filePath("nowhere"), lock); }},
+      {"a link to a file elsewhere", [&](const QString& lock) { QFile::link(elsewhere.filePath("victim"), lock); }},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("Lumivar.lock");
+    c.leave(lock);
+    ASSERT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::Acquired) << c.name;
+    EXPECT_FALSE(QFileInfo(lock).isSymLink()) << c.name;
+    EXPECT_FALSE(LockHolder(dir.path()).holds()) << c.name;
+    EXPECT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::HeldByAnother) << c.name;
+    InstanceLock::release();
+    EXPECT_FALSE(QFileInfo::exists(lock)) << c.name;
+  }
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"victim"});
+  EXPECT_EQ(readFileBytes(elsewhere.filePath("victim")), "keep");
+}
+
+TEST(InstanceLock, ALiveHolderKeepsOthersOutUntilItIsKilled) {
+  QTemporaryDir dir;
+  LockHolder holder(dir.path());
+  ASSERT_TRUE(holder.holds());
+  EXPECT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::HeldByAnother);
+  holder.kill();
+  EXPECT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::Acquired);
+  InstanceLock::release();
+}
+
+// Without the lock the program still starts; the reason names the cause.
+TEST(InstanceLock, ALockThatCannotBeMadeSaysWhy) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Lumivar.lock"));
+  EXPECT_EQ(InstanceLock::acquire(dir.path()), InstanceLock::Outcome::Unavailable);
+  EXPECT_EQ(InstanceLock::unavailableReason(), kFolderInTheWay);
+  EXPECT_EQ(InstanceLock::lockFile(dir.path()), dir.filePath("Lumivar.lock"));
+  EXPECT_TRUE(QFileInfo(dir.filePath("Lumivar.lock")).isDir());
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "app/Moduleini.h"
 #include "bookmarks/BookmarkItems.h"
 #include "documents/Form3.h"
+#include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/MainWindowFixture.h"
@@ -97,11 +99,11 @@ TEST_F(HostileFilesTest, AFullDiskAtExitKeepsEveryFileAndSaysSo) {
 
 TEST_F(HostileFilesTest, HugeBookmarkLinesAreShownShortAndWrittenBackWhole) {
   QByteArray bookmarks;
-  for (char c : {'a', 'b', 'c', 'd', 'e'}) bookmarks += QByteArray(1 << 20, c) + "\r\n";
+  for (char c : {'a', 'b', 'c'}) bookmarks += QByteArray(1 << 20, c) + "\r\n";
   folder.write("BookmarksLumivar.dat", bookmarks);
   openWindow();
-  ASSERT_EQ(form->List2->count(), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_LE(form->List2->item(i)->text().size(), BookmarkItems::kShownCharacters);
+  ASSERT_EQ(form->List2->count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_LE(form->List2->item(i)->text().size(), BookmarkItems::kShownCharacters);
   form->Form_Unload();
   EXPECT_EQ(folder.read("BookmarksLumivar.dat"), bookmarks);
 }
@@ -143,3 +145,70 @@ TEST_F(HostileFilesTest, NotesSavedOnAFullDiskKeepTheOldFileAndSaySo) {
 }
 
 }  // namespace
+
+// Each kind of file at its limit opens without a word; one byte more is
+// refused, naming the file and its size, and left as it is.
+TEST_F(HostileFilesTest, AFileOverItsLimitIsRefusedNamingItsSize) {
+  const QByteArray entry = QByteArray(100, 'x') + '~' + QByteArray(100, 'y') + "\r\n";
+  struct Case {
+    const char* name;
+    qint64 limit;
+    std::function<QByteArray(qint64)> bytesOfSize;  // a file of that kind with that many bytes
+    const char* limitText;
+    const char* overText;
+  };
+  const std::vector<Case> cases = {
+      {"NotesLumivar.Dat", TextFiles::kNotesFileLimit, [](qint64 size) { return QByteArray(size, 'n'); }, "256 KB",
+       "256.1 KB"},
+      {"SearchLumivar.dat", TextFiles::kHistoryFileLimit,
+       [](qint64 size) { return '"' + QByteArray(size - 4, 'h') + "\"\r\n"; }, "256 KB", "256.1 KB"},
+      {"BookmarksLumivar.dat", TextFiles::kBookmarksFileLimit,
+       [&](qint64 size) {
+         return entry.repeated(size / entry.size()) + QByteArray(size % entry.size() - 2, 'z') + "\r\n";
+       },
+       "4 MB", "4.1 MB"},
+  };
+  for (const Case& c : cases) {
+    for (const qint64 size : {c.limit, c.limit + 1}) {
+      TempAppFolder fresh;
+      ScriptedDialogs boxes;
+      const QByteArray bytes = c.bytesOfSize(size);
+      ASSERT_EQ(bytes.size(), size) << c.name;
+      fresh.write(c.name, bytes);
+      openWindow();
+      Form3 notes;
+      notes.mNotes();
+      QStringList prompts;
+      for (const auto& box : boxes.shown) prompts << box.prompt;
+      const bool over = size > c.limit;
+      EXPECT_EQ(prompts, over ? QStringList{QStringLiteral("The file \"%1\" cannot be read: it is %2, larger than the "
+                                                           "%3 this file may hold.")
+                                                .arg(fresh.file(c.name), c.overText, c.limitText)}
+                              : QStringList())
+          << c.name;
+      form->Form_Unload();
+      EXPECT_EQ(fresh.read(c.name), bytes) << c.name;
+      form.reset();
+    }
+  }
+}
+
+TEST_F(HostileFilesTest, TextOverItsFilesLimitIsNotSavedAndTheOldFileStays) {
+  folder.write("NotesLumivar.Dat", "old notes\r\n");
+  folder.write("SearchLumivar.dat", "\"old history\"\r\n");
+  Form3 editor;
+  editor.mNotes();
+  editor.Text1->setPlainText(QString(TextFiles::kNotesFileLimit - 1, u'n'));  // with its CR LF: one byte over
+  editor.CommandSave_Click();
+  openWindow();
+  form->Text2->setPlainText(QString(TextFiles::kHistoryFileLimit - 3, u'h'));  // with its quotes and CR LF
+  form->Form_Unload();
+  QStringList prompts;
+  for (const auto& box : dialogs.shown) prompts << box.prompt;
+  const QString refusal = QStringLiteral(
+      "The file \"%1\" cannot be written: it would be 256.1 KB, larger than the 256 KB this file may hold.");
+  EXPECT_EQ(prompts,
+            (QStringList{refusal.arg(folder.file("NotesLumivar.Dat")), refusal.arg(folder.file("SearchLumivar.dat"))}));
+  EXPECT_EQ(folder.read("NotesLumivar.Dat"), "old notes\r\n");
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), "\"old history\"\r\n");
+}

@@ -136,8 +136,9 @@ TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
     if (QFileInfo(target).isFile()) {
       EXPECT_EQ(folder.read(name), "earlier") << c.name;
     }
+    // The save the user asked for is named, never a working file of the program's.
+    EXPECT_TRUE(prompt.startsWith("The file \"" + target + "\"")) << prompt.toStdString();
     if (c.textKeptInWorkingFile) {
-      EXPECT_TRUE(prompt.startsWith("The file \"" + target + "\"")) << prompt.toStdString();
       EXPECT_TRUE(prompt.contains(folder.file("Lumivar.html"))) << prompt.toStdString();
       EXPECT_EQ(folder.read("Lumivar.html"), page) << c.name;
     }
@@ -145,4 +146,23 @@ TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
     EXPECT_TRUE(opened.paths.isEmpty()) << c.name;
   }
   EXPECT_TRUE(QFileInfo(target).isFile());
+}
+
+// The text is built from the embedded bytes when its working copy finds no
+// room, so the failure named is the save's own.
+TEST_F(SavesTest, AFullDiskNamesTheSaveTheUserAskedFor) {
+  openWindow();
+  for (const auto& [row, name] :
+       {std::pair{"Save to HTML File", "Lumivar.html"}, std::pair{"Save to Text File", "Lumivar.txt"}}) {
+    dialogs.shown.clear();
+    {
+      FullDisk full;
+      clickRow(row);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u) << name;
+    EXPECT_EQ(dialogs.shown[0].prompt, "The file \"" + folder.file(name) + "\" cannot be written: File too large.");
+    EXPECT_FALSE(folder.exists(name));
+    EXPECT_FALSE(folder.exists("tmp.hb"));
+  }
+  EXPECT_TRUE(opened.paths.isEmpty());
 }

@@ -124,10 +124,13 @@ TEST(ChapterMatchPage, MarksTheFirstOccurrenceOfEachLineOfTheChapter) {
 
 TEST(PlainFileName, OnlyNamesThatStayInTheirFolder) {
   for (const QString& name : QStringList{"amour", "Jésus-Christ", "la parole de vie", "a.b", "200 ans", "x!y#z", "CONSOLE",
-                              "com10", "trailing. "})
+                              "com10", "trailing. ", "clé 𝄞"})
     EXPECT_EQ(plainFileNameProblem(name), QString()) << name.toStdString();
   for (const QString& name : QStringList{"", "   ", "../x", "..", ".", ".hidden", "a/b", "a\\b", "C:x", "x*", "y?", "\"q\"",
-                              "<p>", "a|b", "tab\there", "line\nbreak", "CON", "nul", "Aux.txt", "LPT1", "com9.log"})
+                              "<p>", "a|b", "tab\there", "line\nbreak", "CON", "nul", "Aux.txt", "LPT1", "com9.log",
+                              "COM¹", "com³.txt", "LPT²",
+                              // Half of a character outside the 16-bit range, as a paste can bring.
+                              QStringLiteral("a") + QChar(0xD834), QString(QChar(0xDD1E)) + QStringLiteral("b")})
     EXPECT_NE(plainFileNameProblem(name), QString()) << name.toStdString();
 }
 

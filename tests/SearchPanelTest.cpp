@@ -1,6 +1,8 @@
 // The search panel in the main window: Search with its page, the save offer
 // and the viewer, Locate, the history and the search box's rules.
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -270,7 +272,94 @@ TEST_F(SearchPanelTest, ALogThatCannotBeWrittenIsReportedAndNothingIsShown) {
   dialogs.inputs = {"parole"};
   run("parole");
   ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_TRUE(dialogs.shown[1].prompt.contains("cannot be written"));
+  EXPECT_EQ(dialogs.shown[1].prompt, "The folder \"" + folder.file("SearchLogs") +
+                                         "\" cannot be made: a file of that name is in the way. Search logs cannot "
+                                         "be saved until it is moved or removed.");
   EXPECT_EQ(form->ViewerWindow, nullptr);
   EXPECT_EQ(folder.read("SearchLogs"), "a file where the folder was");
+}
+
+TEST_F(SearchPanelTest, AQuoteInTheHistoryIsTakenOutAtOnceWithAWord) {
+  const QString refused = QStringLiteral(
+      "The search history cannot contain a double quote (\"): its file would end the history there. The quote was "
+      "taken out.");
+  openWindow();
+  form->Text2->setPlainText("amour\n");
+  form->Text2->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form->Text2, "la \"parole\"");
+  EXPECT_EQ(history(), "amour\nla parole");
+  EXPECT_EQ(prompts(), QStringList(2, refused));
+  dialogs.shown.clear();
+  form->Text2->insertPlainText("\n\"gr\u00E2ce\" et \"paix\"\n");  // as a paste does
+  EXPECT_EQ(history(), QStringLiteral("amour\nla parole\ngr\u00E2ce et paix\n"));
+  EXPECT_EQ(prompts(), QStringList{refused});
+  // Nothing after a quote is lost at the next start.
+  form->Form_Unload();
+  openWindow();
+  EXPECT_EQ(history(), QStringLiteral("amour\nla parole\ngr\u00E2ce et paix\n"));
+}
+
+TEST_F(SearchPanelTest, CharactersTheHistoryFileCannotHoldAreNamedBeforeItIsSaved) {
+  struct Case {
+    MsgAnswer answer;
+    QByteArray after;
+  };
+  for (const Case& c : {Case{MsgAnswer::Cancel, "\"avant\"\r\n"}, Case{MsgAnswer::OK, "\"? ?? ?? gr\xE2" "ce\"\r\n"}}) {
+    TempAppFolder fresh;
+    ScriptedDialogs boxes;
+    fresh.write("SearchLumivar.dat", "\"avant\"\r\n");
+    openWindow();
+    form->Text2->setPlainText(QStringLiteral("\u03A9 \u4E2D\u6587 \U0001F600 gr\u00E2ce"));
+    boxes.answers = {c.answer};
+    form->Form_Unload();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt,
+              QStringLiteral("The search history file keeps Western European text only. These characters would be "
+                             "saved as \"?\" and lost:\n\n\u03A9 \u4E2D \u6587 \U0001F600\n\nSave anyway?"));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(fresh.read("SearchLumivar.dat"), c.after);
+    openWindow();
+    EXPECT_EQ(history(), c.answer == MsgAnswer::OK ? QStringLiteral("? ?? ?? gr\u00E2ce") : QStringLiteral("avant"));
+    form.reset();
+  }
+}
+
+TEST_F(SearchPanelTest, AHistoryFileWithoutQuotesIsReportedAndKept) {
+  const QByteArray bytes = "amour\r\ngr\xE2" "ce\r\n";
+  const QString file = folder.file("SearchLumivar.dat");
+  folder.write("SearchLumivar.dat", bytes);
+  openWindow();
+  EXPECT_EQ(prompts(), QStringList{"The file \"" + file +
+                                   "\" cannot be read: it holds no double quote, so it is not a search history; it "
+                                   "is left as it was."});
+  EXPECT_EQ(history(), "");
+  dialogs.shown.clear();
+  form->Form_Unload();
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
+  EXPECT_TRUE(dialogs.shown.empty());
+  openWindow();
+  form->Text2->setPlainText("parole\n");
+  dialogs.shown.clear();
+  form->Form_Unload();
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
+  EXPECT_EQ(prompts(), QStringList{"The file \"" + file +
+                                   "\" cannot be written: it could not be read, so it is left as it was."});
+}
+
+TEST_F(SearchPanelTest, ASearchLogsLinkedElsewhereKeepsTheLogsThere) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QFile::link(elsewhere.path(), folder.file("SearchLogs")));
+  openWindow();
+  EXPECT_TRUE(dialogs.shown.empty());
+  dialogs.answers = {MsgAnswer::Yes};
+  dialogs.inputs = {"parole"};
+  run("parole");
+  EXPECT_TRUE(QFileInfo(elsewhere.filePath("parole.html")).isFile());
+  Form7& viewer = *form->ViewerWindow;
+  ASSERT_EQ(viewer.File1->count(), 1);
+  viewer.File1->setCurrentRow(0);
+  dialogs.answers = {MsgAnswer::Yes};
+  viewer.Command1_Click();
+  EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("parole.html")));
+  EXPECT_TRUE(QFileInfo(folder.file("SearchLogs")).isSymLink());
 }

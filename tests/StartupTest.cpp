@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -14,8 +16,11 @@
 #include "platform/Twips.h"
 #include "app/Module1.h"
 #include "platform/EndProgram.h"
+#include "platform/InstanceLock.h"
 #include "platform/ShapeBox.h"
 #include "tests/support/MainWindowFixture.h"
+
+#include <sys/stat.h>
 
 using StartupTest = MainWindowFixture;
 
@@ -35,6 +40,66 @@ TEST_F(StartupTest, UnwritableProgramFolderEndsBeforeWritingAnything) {
   EXPECT_EQ(dialogs.shown[0].title, "Lumivar");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"Markups"}));
+}
+
+// Only search logs need the folder; the program folder itself is writable.
+TEST_F(StartupTest, ASearchLogsThatIsNoFolderIsNamedAndTheReaderRunsOn) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempAppFolder&)> leave;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {"a file", [](const TempAppFolder& f) { f.write("SearchLogs", "notes"); }, "a file of that name is in the way"},
+      {"a pipe",
+       [](const TempAppFolder& f) { mkfifo(QFile::encodeName(f.file("SearchLogs")).constData(), 0600); },
+       "a file of that name is in the way"},
+      {"a dangling link", [](const TempAppFolder& f) { QFile::link(f.file("gone"), f.file("SearchLogs")); },
+       "it is a link to \"%1/gone\", which does not exist"},
+  };
+  for (const Case& c : cases) {
+    TempAppFolder fresh;
+    ScriptedDialogs boxes;
+    c.leave(fresh);
+    const QString expected = "The folder \"" + fresh.file("SearchLogs") + "\" cannot be made: " +
+                             c.reason.arg(fresh.path()) + ". Search logs cannot be saved until it is moved or removed.";
+    programEnds = 0;
+    openWindow();
+    EXPECT_EQ(programEnds, 0) << c.name;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.name;
+    EXPECT_EQ(boxes.shown[0].prompt, expected) << c.name;
+    EXPECT_TRUE(form->FirstActivationDone) << c.name;
+    EXPECT_TRUE(QDir(fresh.file("Markups")).exists()) << c.name;
+    // A search log then cannot be saved, and the same words say why.
+    boxes.answers = {MsgAnswer::Yes};
+    boxes.inputs = {"parole"};
+    form->Text1->setText("parole");
+    form->CommandSearch_Click();
+    ASSERT_EQ(boxes.shown.size(), 3u) << c.name;
+    EXPECT_EQ(boxes.shown[2].prompt, expected) << c.name;
+    EXPECT_FALSE(QFileInfo(fresh.file("SearchLogs")).isDir()) << c.name;
+    form.reset();
+  }
+}
+
+TEST_F(StartupTest, ALockThatCannotBeMadeIsNamedAndTheReaderStartsWithoutIt) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Lumivar.lock"));
+  ASSERT_EQ(InstanceLock::acquire(folder.path()), InstanceLock::Outcome::Unavailable);
+  openWindow();
+  EXPECT_EQ(programEnds, 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "The lock file \"" + folder.file("Lumivar.lock") +
+                "\" cannot be made: a folder of that name is in the way. Lumivar runs without it: do not start it a "
+                "second time from this folder, or the two would overwrite each other's bookmarks and search history.");
+  EXPECT_TRUE(form->FirstActivationDone);
+  // Made once the folder is free, the lock leaves nothing more to say.
+  QDir(folder.path()).rmdir("Lumivar.lock");
+  ASSERT_EQ(InstanceLock::acquire(folder.path()), InstanceLock::Outcome::Acquired);
+  InstanceLock::release();
+  dialogs.shown.clear();
+  openWindow();
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(StartupTest, LoadCreatesFoldersReadsUserFilesAndDrawsTheFirstPage) {

@@ -7,13 +7,15 @@ TEST(QuotedField, HistoryIsOneQuotedFieldWithItsLineBreaks) {
   EXPECT_EQ(QuotedField::encode(QStringLiteral("grâce\r\npaix")), QByteArray("\"gr\xE2" "ce\r\npaix\"\r\n"));
   struct Case {
     QByteArray bytes;
-    QString text;
+    std::optional<QString> text;
   };
   const std::vector<Case> cases = {
       {"\"grace\r\npaix\"\r\n", "grace\r\npaix"},
       {"junk \"inside\" more \"x\"", "inside"},
       {"\"unterminated", "unterminated"},
-      {"no quotes", ""},
+      {"", ""},
+      {"no quotes", std::nullopt},
+      {"\r\n", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(QuotedField::decode(c.bytes), c.text) << c.bytes.toStdString();
 }

@@ -101,6 +101,26 @@ TEST_F(ViewerTest, WithTheLocateBoxALinkMovesTheMainPageInstead) {
   EXPECT_TRUE(viewer.isMinimized());
 }
 
+// Tab reaches the link and Enter follows it, with the pointer nowhere near:
+// the chapter page is shown, or with the locate box the main page moves.
+TEST_F(ViewerTest, ALinkReachedWithTabAndOpenedWithEnterIsFollowed) {
+  for (const bool locate : {false, true}) {
+    Form7& viewer = showLog("la");
+    if (locate != viewer.Check1->isChecked()) viewer.Check1->click();
+    form->pLineNo = 1;
+    folder.write("TmpSearch.html", {});
+    auto* browser = viewer.WebBrowser1->findChild<QTextBrowser*>();
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    ASSERT_EQ(browser->textCursor().selectedText(), kHeading);
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(LogLink::anchorOf(viewer.LastStatusText, logPath), kHeading + "!la") << locate;
+    EXPECT_TRUE(locate || viewer.WebBrowser2->isVisible());
+    EXPECT_EQ(folder.read("TmpSearch.html").isEmpty(), locate);
+    EXPECT_EQ(form->pLineNo, locate ? headingLine(kHeading) : 1);
+  }
+}
+
 TEST_F(ViewerTest, ALinkWithoutSearchTextIsReported) {
   Form7& viewer = showLog("la", "<html><body><a href=\"#" + kHeading.toLatin1() + "\">x</a></body></html>");
   followLink(viewer);

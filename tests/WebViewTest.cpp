@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -158,6 +160,74 @@ TEST_F(WebViewTest, RelativeImageResolvesAgainstThePageFolder) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) redPixels += shown.pixelColor(x, y) == QColor(Qt::red);
   EXPECT_GE(redPixels, 60 * 60);
+}
+
+// A page as a browser shows it: the serif face, text after a paragraph on
+// a line of its own, and rules two pixels of their colour across the page.
+TEST_F(WebViewTest, PagesShowAsABrowserShowsThem) {
+  view.Navigate(page("rows.html",
+                     "<p><b><a href=\"#H!S\">\r\nHeading\r\n</a></b></p>\r\n<b>1.</b> First\r\n<p></p>\r\n"
+                     "<b>2 </b>Second\r\n<hr color=\"#000000\">"));
+  QStringList blocks;
+  for (QTextBlock block = browser()->document()->begin(); block.isValid(); block = block.next())
+    blocks << block.text();
+  EXPECT_EQ(blocks, QStringList({"Heading", "1. First", "2 Second", QString(QChar::ObjectReplacementCharacter)}));
+  EXPECT_TRUE(QFontInfo(browser()->document()->defaultFont()).family().contains("Serif"))
+      << QFontInfo(browser()->document()->defaultFont()).family().toStdString();
+
+  const QImage shown = browser()->viewport()->grab().toImage();
+  int blackRows = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    int black = 0;
+    for (int x = 0; x < shown.width(); ++x) black += shown.pixelColor(x, y) == QColor(Qt::black);
+    blackRows += black > shown.width() * 9 / 10;
+  }
+  EXPECT_EQ(blackRows, 2);
+}
+
+// The keyboard reaches a link with Tab; Enter reports it as a pointed link
+// is reported, then follows it.
+TEST_F(WebViewTest, LinkOpenedWithEnterIsAnnouncedWithItsTarget) {
+  const QString path = page("keys.html", "<p>Avant</p><p><a href=\"#Jean 3!l&amp;a\">le lien</a></p>");
+  view.Navigate(path);
+  events.clear();
+  browser()->setFocus();
+  QTest::keyClick(browser(), Qt::Key_Tab);
+  QTest::keyClick(browser(), Qt::Key_Return);
+  EXPECT_EQ(events, QStringList({"status " + path + "#Jean 3!l&a", "before", "complete"}));
+  EXPECT_EQ(view.LocationURL(), path + "#Jean 3!l&a");
+}
+
+// A long page shows its first screens at once and the rest as the window
+// waits for events; another page shown meanwhile stays alone.
+TEST_F(WebViewTest, LongPageFillsInBetweenEvents) {
+  QString rows;
+  for (int i = 1; i <= 2000; ++i) rows += QStringLiteral("<p>Ligne %1</p>\r\n").arg(i);
+  const QString longPage = page("long.html", rows);
+  view.Navigate(longPage);
+  QTextDocument& document = *browser()->document();
+  EXPECT_LT(document.blockCount(), 2000);
+  EXPECT_EQ(document.begin().text(), "Ligne 1");
+  view.Navigate(page("short.html", "<p>Court</p>"));
+  QTest::qWait(100);
+  EXPECT_EQ(document.toPlainText(), "Court");
+
+  view.GoBack();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return document.blockCount() == 2000; }, 10000));
+  EXPECT_EQ(document.lastBlock().text(), "Ligne 2000");
+  EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);  // the reader is left at the top
+}
+
+// Markup the quick reader does not know, found part-way down a long page,
+// has the whole page read again by the general reader.
+TEST_F(WebViewTest, OtherMarkupPartWayDownIsStillShown) {
+  QString rows;
+  for (int i = 1; i <= 500; ++i) rows += QStringLiteral("<p>Ligne %1</p>\r\n").arg(i);
+  view.Navigate(page("mixed.html", rows + "<table><tr><td>Cellule</td></tr></table><p>Fin</p>"));
+  QTextDocument& document = *browser()->document();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !document.find("Fin").isNull(); }, 10000));
+  EXPECT_FALSE(document.find("Cellule").isNull());
+  EXPECT_TRUE(document.begin().text().startsWith("Ligne 1"));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+#include "export/PageContent.h"
+
+// Reads the plain markup the program's own pages are written in (paragraphs,
+// rules, bold, font colours and sizes, links, pictures, line breaks, a body
+// colour) the way a browser's parser does: text between paragraphs is a
+// block of its own, empty paragraphs take no room, white space collapses,
+// and a font or bold left open goes on into the next paragraphs. It reads a
+// few blocks at a time, so a long page can show before it is all read. A
+// page that uses anything else (named anchors among it, so a jump inside a
+// page never waits for the page to be read) is left to the general reader.
+class PageMarkup {
+ public:
+  // A browser's sizes, in pixels: the body's margin, the default text, and
+  // the seven sizes of <font size>.
+  static constexpr int kBodyMargin = 8;
+  static constexpr int kDefaultPixelSize = 16;
+  static int fontSizePixels(int htmlSize);
+  static QColor linkColor() { return {0x00, 0x00, 0xEE}; }
+
+  explicit PageMarkup(QString html);
+
+  // Reads on until count more blocks are done, or the page ends, and adds
+  // them to into. False when the page holds markup this reader does not know.
+  bool readBlocks(size_t count, std::vector<PageBlock>& into);
+  bool atEnd() const { return at_ >= html_.size(); }
+  // The page's colour, known once its body was read.
+  QColor background() const { return background_; }
+  const QString& html() const { return html_; }
+
+ private:
+  // An open inline element: a bold, a font or a link.
+  struct Formatting {
+    QString tag;
+    std::optional<QColor> color;
+    int pixelSize = 0;
+    QString href;
+  };
+  struct Attribute {
+    QString name;
+    QString value;
+  };
+  using Attributes = std::vector<Attribute>;
+
+  bool readStep();
+  bool readMarkup();
+  bool readTag(bool end);
+  bool readName(QString& name);
+  bool readAttributes(Attributes& attributes);
+  bool readValue(QString& value);
+  bool readReference(QString& into);
+  std::optional<char32_t> numericReference();
+  bool skipPast(QStringView end);
+  bool startTag(const QString& name, const Attributes& attributes);
+  bool bodyTag(const Attributes& attributes);
+  bool paragraphTag(const Attributes& attributes);
+  bool ruleTag(const Attributes& attributes);
+  bool formattingTag(const QString& name, const Attributes& attributes);
+  bool imageTag(const Attributes& attributes);
+  bool endTag(const QString& name);
+  void closeFormatting(const QString& name);
+  static bool onlyThese(const Attributes& attributes, std::initializer_list<QStringView> names);
+
+  void text(QStringView text);
+  void append(const QString& text);
+  PageBlock& openBlock();
+  void closeBlock();
+  void trimTrailingSpace();
+  PageRun styledRun() const;
+
+  QString html_;
+  qsizetype at_ = 0;
+  qsizetype nextMarkup_ = -1;
+  qsizetype nextReference_ = -1;
+  QColor background_ = Qt::white;
+  QColor textColor_ = Qt::black;
+  std::vector<Formatting> formatting_;
+  std::vector<PageBlock> blocks_;  // done, not yet handed out
+  std::optional<PageBlock> block_;
+  bool firstBlock_ = true;
+  bool blockIsParagraph_ = false;
+  bool blockHasContent_ = false;
+  bool lastWasSpace_ = false;
+  qreal collapsedMargin_ = 0;  // of empty paragraphs, given to the next block
+};

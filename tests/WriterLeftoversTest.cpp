@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/WriterLeftovers.h"
+#include "tests/support/FileBytes.h"
+
+namespace {
+
+using WriterLeftovers::Folder;
+
+TEST(WriterLeftovers, OnlyTheWritersOwnNamesBesideTheProgramsFilesAreLeftovers) {
+  struct Case {
+    Folder folder;
+    const char* name;
+    bool leftover;
+  };
+  const Case cases[] = {
+      {Folder::Program, "BookmarksLumivar.dat.AbCdEf", true},
+      {Folder::Program, "Lumivar.ini.qWeRty", true},
+      {Folder::Program, "NotesLumivar.Dat.ZZZzzz", true},
+      {Folder::Program, "SearchLumivar.dat.xYxYxY", true},
+      {Folder::Program, "Lumivar.html.HgFeDc", true},
+      {Folder::Program, "tmp.hb.MnOpQr", true},
+      {Folder::Program, "View12.html.aBcDeF", true},
+      {Folder::Program, "~HolyBible.aaaaaB", true},
+      // Names a person gives a copy, and other lookalikes.
+      {Folder::Program, "BookmarksLumivar.dat.backup", false},
+      {Folder::Program, "BookmarksLumivar.dat.BACKUP", false},
+      {Folder::Program, "BookmarksLumivar.dat.AbCdE", false},
+      {Folder::Program, "BookmarksLumivar.dat.AbCdEfG", false},
+      {Folder::Program, "BookmarksLumivar.dat.AbC1Ef", false},
+      {Folder::Program, "BookmarksLumivar.dat.AbCd\xc3\xa9" "f", false},
+      {Folder::Program, "bookmarkslumivar.dat.AbCdEf", false},
+      {Folder::Program, "Notes.txt.AbCdEf", false},
+      {Folder::Program, "View.html.AbCdEf", false},
+      {Folder::Program, "Viewer1.html.AbCdEf", false},
+      {Folder::Program, "Evangile de St Jean - Chapitre 3.html.AbCdEf", false},
+      {Folder::Program, ".AbCdEf", false},
+      {Folder::Program, "BookmarksLumivar.dat", false},
+      {Folder::SearchLogs, "amour.html.AbCdEf", true},
+      {Folder::SearchLogs, "J\xc3\xa9sus et Marie.html.XyZxYz", true},
+      {Folder::SearchLogs, "amour.html.abcdef", false},
+      {Folder::SearchLogs, "amour.txt.AbCdEf", false},
+      {Folder::SearchLogs, ".html.AbCdEf", false},
+      {Folder::SearchLogs, "BookmarksLumivar.dat.AbCdEf", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WriterLeftovers::isLeftoverName(c.folder, QString::fromUtf8(c.name)), c.leftover) << c.name;
+}
+
+TEST(WriterLeftovers, RemovesLeftoverFilesButNeverLinksFoldersOrTheUsersCopies) {
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  const QDir dir(folder.path());
+  ASSERT_TRUE(dir.mkdir("SearchLogs"));
+  const QStringList leftovers = {"BookmarksLumivar.dat.AbCdEf", "SearchLogs/amour.html.QwErTy"};
+  const QStringList kept = {"BookmarksLumivar.dat", "BookmarksLumivar.dat.backup", "SearchLogs/amour.html",
+                            "mes notes.txt"};
+  for (const QString& name : leftovers + kept) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
+  ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
+  ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("Lumivar.ini.LiNkEd")));
+  ASSERT_TRUE(dir.mkdir("NotesLumivar.Dat.FoLdEr"));
+
+  WriterLeftovers::remove(folder.path());
+
+  for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+  for (const QString& name : kept) EXPECT_EQ(readFileBytes(dir.filePath(name)), "x") << name.toStdString();
+  EXPECT_TRUE(QFileInfo(dir.filePath("Lumivar.ini.LiNkEd")).isSymLink());
+  EXPECT_EQ(readFileBytes(elsewhere.filePath("target")), "kept");
+  EXPECT_TRUE(QFileInfo(dir.filePath("NotesLumivar.Dat.FoLdEr")).isDir());
+}
+
+}  // namespace
