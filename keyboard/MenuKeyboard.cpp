@@ -225,9 +225,11 @@ void MenuKeyboard::closeSizes() {
 }
 
 // A panel that closes, by a key, a command or the pointer, gives the keyboard
-// back; the sizes give it back to their row while the View panel stays.
+// back; the sizes give it back to their row while the View panel stays. A
+// panel hidden with its window alone (the window closing, its parts going)
+// is left as it is.
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide) {
+  if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
     QWidget* focus = form_.focusWidget();
     if (watched == form_.Picture5 && inSizes(focus) && !form_.Picture4->isHidden() && textSizeRow() >= 0)
       chooseRow(textSizeRow());

@@ -12,7 +12,7 @@
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 
-TabOrder::TabOrder(Form1& form) : QObject(&form), form_(form) {
+TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
   for (QWidget* button : std::initializer_list<QWidget*>{
            form.PictureDropBooksList, form.PictureDropChapList, form.ImageSwitchViews, form.ImageCopy,
            form.ImageChaptCopy, form.ImagePaste, form.ImageCrollTimer, form.PictureList2Move[1], form.PictureList2Move[2]})
@@ -21,7 +21,7 @@ TabOrder::TabOrder(Form1& form) : QObject(&form), form_(form) {
   form.CommandSetFocus->setFocusPolicy(Qt::NoFocus);
   // Tab leaves the history box instead of typing into it.
   form.Text2->setTabChangesFocus(true);
-  const std::vector<QWidget*> all = order();
+  const std::vector<QWidget*> all = order(form);
   for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
   for (QWidget* control : all)
     if (!form.PictureMenu->isAncestorOf(control) && control != form.WebBrowser1)
@@ -29,8 +29,7 @@ TabOrder::TabOrder(Form1& form) : QObject(&form), form_(form) {
   form.WebBrowser1->installEventFilter(this);
 }
 
-std::vector<QWidget*> TabOrder::order() const {
-  const Form1& f = form_;
+std::vector<QWidget*> TabOrder::order(const Form1& f) {
   return {f.PictureMessages, f.ImageCopy,           f.ImageChaptCopy,      f.ImagePaste,
           f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
           f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
@@ -41,13 +40,14 @@ std::vector<QWidget*> TabOrder::order() const {
 }
 
 bool TabOrder::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == form_.WebBrowser1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-    reachUnderWebView(form_.WebBrowser1->isHidden());
+  if (watched == webView_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    reachUnderWebView(webView_->isHidden());
   return QObject::eventFilter(watched, event);
 }
 
 // Controls under the HTML view are still shown to Qt: only their focus
 // policy keeps Tab from landing where nothing can be seen.
 void TabOrder::reachUnderWebView(bool reachable) {
-  for (auto [control, policy] : covered_) control->setFocusPolicy(reachable ? policy : Qt::NoFocus);
+  for (const auto& [control, policy] : covered_)
+    if (control) control->setFocusPolicy(reachable ? policy : Qt::NoFocus);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <utility>
 #include <vector>
 
@@ -24,10 +25,12 @@ class TabOrder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::vector<QWidget*> order() const;
+  static std::vector<QWidget*> order(const Form1& form);
   void reachUnderWebView(bool reachable);
 
-  Form1& form_;
+  // Held apart from the window, whose own parts are gone while it closes
+  // and its children still hear the HTML view hidden.
+  QPointer<QWidget> webView_;
   // What the HTML view covers, with the focus policy each has of its own.
-  std::vector<std::pair<QWidget*, Qt::FocusPolicy>> covered_;
+  std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> covered_;
 };

@@ -188,6 +188,18 @@ TEST_F(MenuKeysTest, ThePointerClosingAPanelGivesTheKeyboardBackAndCtrlKeysStill
   EXPECT_EQ(focused(), form->Text1);
 }
 
+// The window goes with a panel and the sizes open and the keyboard in them:
+// their hiding with the window moves nothing (its parts are going).
+TEST_F(MenuKeysTest, TheWindowClosesWithAPanelOpenFromTheKeys) {
+  openActiveWindow();
+  key(Qt::Key_V, Qt::AltModifier);
+  key(Qt::Key_Right);
+  ASSERT_TRUE(form->Picture5->isVisible());
+  ASSERT_EQ(chosenSize(), 0);
+  form.reset();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(MenuKeysTest, WhileTheHtmlViewShowsTheTitlesStayClosed) {
   openActiveWindow();
   form->mVHtml_Click(1);
