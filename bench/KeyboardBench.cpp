@@ -4,10 +4,9 @@
 
 #include <QApplication>
 
-#include "keyboard/FocusRing.h"
-
 #include "app/Form1.h"
 #include "bench/BenchWindow.h"
+#include "keyboard/FocusRing.h"
 
 namespace {
 
