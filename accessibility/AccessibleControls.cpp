@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <initializer_list>
 
+#include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
 #include "export/Form7.h"
@@ -59,7 +60,9 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
   if (auto* form = qobject_cast<Form1*>(widget->window()); form && widget == form->PictureMessages)
     return new PageAccessible(*form);
   const QVariant role = widget->property(kRoleProperty);
-  return role.isValid() ? new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt())) : nullptr;
+  if (!role.isValid()) return nullptr;
+  if (role.toInt() == QAccessible::MenuItem) return new MenuItemAccessible(widget);
+  return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 void installFactory() {
@@ -112,6 +115,20 @@ void describeMenuBar(Form1& form) {
             {form.CheckSaveChapterText, "Save the current chapter as text"}});
 }
 
+// The painted menu bar: its titles, the panel (its rows are named as it is
+// filled) and the Text Size sizes.
+void describeMenus(Form1& form) {
+  describe({{form.PictureMenu, "Menu bar", QAccessible::MenuBar},
+            {form.LabelMenu[0], "File", QAccessible::MenuItem},
+            {form.LabelMenu[1], "View", QAccessible::MenuItem},
+            {form.LabelMenu[2], "Documents", QAccessible::MenuItem},
+            {form.Picture4, "Menu", QAccessible::PopupMenu},
+            {form.Picture5, "Text Size", QAccessible::PopupMenu},
+            {form.Label8[0], "Small", QAccessible::MenuItem},
+            {form.Label8[1], "Medium", QAccessible::MenuItem},
+            {form.Label8[2], "Large", QAccessible::MenuItem}});
+}
+
 }  // namespace
 
 namespace AccessibleControls {
@@ -123,6 +140,16 @@ void describeMainWindow(Form1& form) {
   describeSidePanel(form);
   describePageControls(form);
   describeMenuBar(form);
+  describeMenus(form);
+}
+
+// The rows exist once the window has loaded, before a panel is first filled.
+void nameMenuRows(Form1& form) {
+  for (int row = 0; row < Form1::kMenuRows; ++row) {
+    QWidget* item = form.ImageMenu[row];
+    if (!item->property(kRoleProperty).isValid()) setRole(item, QAccessible::MenuItem);
+    if (item->accessibleName() != form.Label7[row]->text()) item->setAccessibleName(form.Label7[row]->text());
+  }
 }
 
 void describeViewer(Form7& viewer) {

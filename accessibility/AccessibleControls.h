@@ -10,5 +10,7 @@ namespace AccessibleControls {
 
 void describeMainWindow(Form1& form);
 void describeViewer(Form7& viewer);
+// The rows of the menu panel are named after the captions it shows now.
+void nameMenuRows(Form1& form);
 
 }  // namespace AccessibleControls

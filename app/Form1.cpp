@@ -11,6 +11,7 @@
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
+#include "keyboard/KeyboardAccess.h"
 #include "platform/Screen.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
@@ -33,6 +34,7 @@ Form1::Form1(QWidget* parent)
   connectEvents();
   AccessibleControls::describeMainWindow(*this);
   ReadAloud::install(*this);
+  KeyboardAccess::install(*this);
 }
 
 Form1::~Form1() {

@@ -1,6 +1,9 @@
 #include "bench/BenchWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -42,4 +45,12 @@ Form1& loadedWindow() {
     return form;
   }();
   return *window;
+}
+
+double keySeconds(Form1& form, int key, Qt::KeyboardModifiers modifiers) {
+  QElapsedTimer timer;
+  timer.start();
+  QKeyEvent event(QEvent::KeyPress, key, modifiers);
+  QCoreApplication::sendEvent(form.focusWidget() ? form.focusWidget() : &form, &event);
+  return timer.nsecsElapsed() / 1e9;
 }

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTextToSpeech>
 
 #include "app/Form1.h"
@@ -25,15 +24,6 @@ class InstantEngine : public SpeechEngine {
   int said = 0;
   int stopped = 0;
 };
-
-double keySeconds(Form1& form, int key, Qt::KeyboardModifiers modifiers) {
-  QElapsedTimer timer;
-  timer.start();
-  QKeyEvent event(QEvent::KeyPress, key, modifiers);
-  // The window's key routing takes keys at the control with the keyboard.
-  QCoreApplication::sendEvent(form.focusWidget() ? form.focusWidget() : &form, &event);
-  return timer.nsecsElapsed() / 1e9;
-}
 
 // Ctrl+R on a chapter's first page until its first verse is handed to the
 // engine (Arg 0), and Escape until the engine is told to stop (Arg 1).

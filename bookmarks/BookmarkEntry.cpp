@@ -48,6 +48,11 @@ QString jumpText(const QString& entry) {
   return CorpusLines::trimBlanks(key);
 }
 
+QString shownLabel(const QString& entry) {
+  const qsizetype separator = entry.indexOf(kSeparator, 1);
+  return CorpusLines::trimBlanks(separator < 0 ? entry : entry.left(separator));
+}
+
 int jumpLine(const std::vector<QString>& sourceLines, int lineCount, const QString& entry) {
   const int last = std::min(lineCount, static_cast<int>(sourceLines.size()) - 1);
   const auto firstBeginning = [&](const QString& text) {

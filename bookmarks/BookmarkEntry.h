@@ -34,6 +34,11 @@ inline bool isUsableLabel(const QString& label) { return !label.contains(kSepara
 // second character on, its "." back to "~", without surrounding blanks.
 QString jumpText(const QString& entry);
 
+// The entry's name as the list shows it: the label before the separator
+// (found from the second character on, as for a jump) without the blanks
+// that pad it; an entry without a separator is shown whole.
+QString shownLabel(const QString& entry);
+
 // The first line from 1 to lineCount that begins with the entry's jump text
 // (or, when none does, with its key as written, for a line of the text that
 // begins with "."); 0 when none does.

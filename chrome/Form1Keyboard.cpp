@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWheelEvent>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "export/WebView.h"
+#include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
 #include "speech/ReadAloud.h"
 
@@ -30,10 +32,12 @@ int textSizeStep(const QKeyEvent& event) {
 }
 
 // Text boxes and lists (the web view's page is a text box too) use the keys
-// themselves: while one has the keyboard they are its own.
-bool usesItsOwnKeys(const QWidget* widget) {
+// themselves: while one has the keyboard they are its own. The option
+// buttons, side by side, take Left and Right, which choose between them.
+bool usesItsOwnKey(const QWidget* widget, int key) {
   return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-         qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
+         qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+         (qobject_cast<const QRadioButton*>(widget) && (key == Qt::Key_Left || key == Qt::Key_Right));
 }
 }  // namespace
 
@@ -88,10 +92,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* focus = focusWidget();
   const QWidget* widget = focus ? focus : this;
   if (watched != widget) return false;
-  // Reading aloud's keys (Ctrl+R, and Escape while reading) are used by no control.
-  if (ReadAloud::handleKey(*this, *static_cast<QKeyEvent*>(event))) return true;
-  if (usesItsOwnKeys(widget) || WebBrowser1->isVisible()) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  // The menu bar's keys (Alt+F, Alt+V, Alt+D, F10), an open panel's, and
+  // those that press the painted buttons and work the bookmark list.
+  if (KeyboardAccess::handleKey(*this, *key)) return true;
+  // Reading aloud's keys (Ctrl+R, and Escape while reading) are used by no control.
+  if (ReadAloud::handleKey(*this, *key)) return true;
+  if (usesItsOwnKey(widget, key->key()) || WebBrowser1->isVisible()) return false;
   if (key->matches(QKeySequence::Copy)) {
     CopyHighlight();
     return true;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "accessibility/AccessibleControls.h"
 #include "app/Form1.h"
 #include "chrome/MenuPanels.h"
 #include "platform/EventLabel.h"
@@ -180,6 +181,7 @@ void Form1::FillMenuPanel(int title) {
   Picture4->show();
   Picture6->raise();
   Picture4->raise();
+  AccessibleControls::nameMenuRows(*this);
 }
 
 void Form1::PlaceFileCheckBoxes() {

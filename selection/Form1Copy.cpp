@@ -12,6 +12,7 @@
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "selection/CopyText.h"
+#include "selection/CopyToClipboard.h"
 #include "selection/PrintedRow.h"
 
 namespace {
@@ -57,10 +58,7 @@ void Form1::PutCopiedText(const QString& text) {
   PutOnClipboard(trimmed);
 }
 
-void Form1::PutOnClipboard(const QString& text) {
-  if (!Clipboard::current().setText(text))
-    MsgBox(QStringLiteral("The text could not be put on the clipboard: another program may be using it. Please try again."));
-}
+void Form1::PutOnClipboard(const QString& text) { copyToClipboard(text); }
 
 void Form1::ImageCopy_Click() {
   if (!PickedWord.isEmpty()) {

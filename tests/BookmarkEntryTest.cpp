@@ -61,3 +61,22 @@ TEST(BookmarkEntryTest, RenamingKeepsTheKey) {
   EXPECT_TRUE(BookmarkEntry::isUsableLabel(QStringLiteral("Début")));
   EXPECT_FALSE(BookmarkEntry::isUsableLabel(QStringLiteral("A~B")));
 }
+
+TEST(BookmarkEntryTest, TheNameShownIsTheLabelWithoutItsPaddingOrTheWholeLineWithoutOne) {
+  const QString verse = QStringLiteral("12 Et il leur dit.");
+  struct Case {
+    QString entry;
+    QString shown;
+  };
+  const Case cases[] = {
+      {BookmarkEntry::forLine(verse), verse},
+      {BookmarkEntry::forLine(QStringLiteral("~Evangile de St Mathieu - Chapitre 10")),
+       QStringLiteral("Evangile de St Mathieu - Chapitre 10")},
+      {BookmarkEntry::renamed(QStringLiteral("  Ma note"), verse), QStringLiteral("Ma note")},
+      {QStringLiteral("Jean 3~.Evangile de St Jean - Chapitre 3"), QStringLiteral("Jean 3")},
+      {QStringLiteral("~.Evangile de St Jean - Chapitre 3 "), QStringLiteral("~.Evangile de St Jean - Chapitre 3")},
+      {QStringLiteral(" sans marque "), QStringLiteral("sans marque")},
+      {QString(), QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BookmarkEntry::shownLabel(c.entry), c.shown) << c.entry.toStdString();
+}

@@ -1,6 +1,7 @@
 """Reads the running reader through the AT-SPI registry, as a screen reader
 does: the main window, the text of its first page exactly as printed, the
-page after Page Down and after a Locate, and every control by its name.
+page after Page Down and after a Locate, every control by its name, and the
+menu items and the page taking the keyboard as the keys move it.
 
     check.py PROGRAM CORPUS    (run by run-check.sh inside a D-Bus session and Xvfb)
 
@@ -54,6 +55,13 @@ MAIN_WINDOW_CONTROLS = [
     ("Save the current chapter as HTML", "check box"),
     ("Save the current book as text", "check box"),
     ("Save the current chapter as text", "check box"),
+    ("Menu bar", "menu bar"),
+    ("File", "menu item"),
+    ("View", "menu item"),
+    ("Documents", "menu item"),
+    ("Small", "menu item"),
+    ("Medium", "menu item"),
+    ("Large", "menu item"),
 ]
 VIEWER_CONTROLS = [
     ("Search logs", "list"),
@@ -232,6 +240,38 @@ def locate(main, page, corpus):
           "Locate: the selection and the cursor on the located verse are announced")
 
 
+def focused(accessible):
+    return accessible is not None and accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def menus_by_keys(main, page):
+    """The menu bar from the keys: each row a menu item with the keyboard as it is chosen."""
+    steps = [(["alt+f"], "Copy Text to Clipboard", "menu item"),
+             (["Down", "Down"], "Save to Text File", "menu item"),
+             (["Right"], "Save the current book as text", "check box"),
+             (["Right"], "Save the current chapter as text", "check box"),
+             (["alt+v"], "Text Size", "menu item"),
+             (["Right"], "Small", "menu item")]
+    for keys, name, role in steps:
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+        check(pump(5, lambda: focused(find(main, name, role))), f"{' '.join(keys)}: the {role} '{name}' has the keyboard")
+    subprocess.run(["xdotool", "key", "--delay", "100", "Escape", "Escape"], check=True)
+    check(pump(5, lambda: focused(page)), "Escape closes the panel: the page has the keyboard again")
+
+
+def locate_by_keys(main, page):
+    """Enter in the search box locates the next verse and gives the page the
+    keyboard, so that a screen reader reads the located verse."""
+    search_text = find(main, "Search text", "text")
+    search_text.queryComponent().grabFocus()
+    check(pump(5, lambda: focused(search_text)), "the search box takes the keyboard")
+    before = page_text(page)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    check(pump(10, lambda: page_text(page) != before and focused(page)),
+          "Locate from the keys: the page moves on and has the keyboard")
+    check(page.queryText().caretOffset == 0, "the page's cursor is on the located verse, its first row")
+
+
 def controls(root, expected, what):
     for name, role in expected:
         control = find(root, name, role)
@@ -272,7 +312,9 @@ def main():
         main_window, page = first_page(desktop, corpus)
         controls(main_window, MAIN_WINDOW_CONTROLS, "main window")
         page_down(page, corpus)
+        menus_by_keys(main_window, page)
         locate(main_window, page, corpus)
+        locate_by_keys(main_window, page)
         search_and_viewer(desktop, main_window)
     except Failure as failure:
         print("FAILED -", failure)

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+class Form1;
+class QKeyEvent;
+class QMenu;
+class QWidget;
+
+// Space and Enter press the pictures that serve as buttons (the book and
+// chapter drops, the view switch, the selection icons, the scrolling badge,
+// the bookmark arrows) as a click does, and Enter presses the push buttons
+// too. A menu a press opens at the pointer opens under the button instead,
+// since the keys, not the pointer, pressed it.
+class ButtonKeys {
+ public:
+  explicit ButtonKeys(Form1& form);
+
+  // True when the key pressed the button that has the keyboard.
+  bool handleKey(QWidget* focus, const QKeyEvent& key) const;
+
+ private:
+  struct Button {
+    QWidget* control;
+    std::function<void()> press;
+    QMenu* menu = nullptr;  // the menu the press may open
+  };
+
+  std::vector<Button> buttons_;
+};

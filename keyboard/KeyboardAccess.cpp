@@ -1,0 +1,76 @@
+#include "keyboard/KeyboardAccess.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/Form1.h"
+#include "keyboard/BookmarkListKeys.h"
+#include "keyboard/FocusFrame.h"
+#include "keyboard/FocusRing.h"
+#include "keyboard/MenuKeyboard.h"
+#include "keyboard/TabOrder.h"
+#include "platform/MaskShape.h"
+
+void KeyboardAccess::install(Form1& form) {
+  if (!of(form)) new KeyboardAccess(form);
+}
+
+KeyboardAccess* KeyboardAccess::of(const Form1& form) {
+  return form.findChild<KeyboardAccess*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool KeyboardAccess::handleKey(Form1& form, const QKeyEvent& key) {
+  KeyboardAccess* access = of(form);
+  return access && access->handleKey(key);
+}
+
+KeyboardAccess::KeyboardAccess(Form1& form)
+    : QObject(&form), form_(form), menus_(new MenuKeyboard(form)), buttons_(form) {
+  new TabOrder(form);
+  showFocusRings();
+  followLocate();
+}
+
+void KeyboardAccess::showFocusRings() {
+  FocusFrame::install();
+  // The page reaches under the scroll bar and the side panel: its ring goes
+  // round the part in view, in the margins about it and over the top of the
+  // bottom bar, never over the text; on the right it stops short of the
+  // scroll bar, which lies above it.
+  Form1* form = &form_;
+  FocusFrame::surroundArea(form_.PictureMessages, [form] {
+    const QRect page = form->PictureMessages->geometry();
+    const int right = form->PictureScrollContainer->x() - FocusRing::kWidth - 2;
+    return QRect(page.topLeft(), QPoint(right, page.bottom()));
+  });
+  // Keys parked on the button out of sight go to the page.
+  FocusFrame::showOn(form_.CommandSetFocus, form_.PictureMessages);
+}
+
+// A Locate step run from the keys (Enter in the search box, Space on the
+// search button that has the keyboard) gives the page the keyboard when it
+// found a verse: a screen reader reads the page's line its cursor is on, the
+// verse found. Such a step leaves the verse at the top of the page,
+// highlighted, with the next step to start below it.
+void KeyboardAccess::followLocate() {
+  const auto toLocatedVerse = [this] {
+    if (form_.OptionLocate->isChecked() && form_.Shape1->isVisible() && form_.FindFromLine == form_.SelStartLine + 1)
+      form_.PictureMessages->setFocus(Qt::OtherFocusReason);
+  };
+  connect(form_.Text1, &QLineEdit::returnPressed, this, toLocatedVerse);
+  connect(form_.CommandSearch, &QToolButton::clicked, this, [this, toLocatedVerse] {
+    if (form_.CommandSearch->hasFocus()) toLocatedVerse();
+  });
+}
+
+bool KeyboardAccess::handleKey(const QKeyEvent& key) {
+  QWidget* focus = form_.focusWidget();
+  if (menus_->handleKey(key)) return true;
+  // The keyboard parked out of sight is the page's: Tab goes on from the page.
+  if (focus == form_.CommandSetFocus && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
+    form_.PictureMessages->setFocus(Qt::OtherFocusReason);
+  return buttons_.handleKey(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
+}

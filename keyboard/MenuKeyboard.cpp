@@ -1,0 +1,247 @@
+#include "keyboard/MenuKeyboard.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/Form1.h"
+#include "chrome/MenuPanels.h"
+#include "keyboard/FocusFrame.h"
+#include "platform/EventLabel.h"
+#include "platform/ShapeBox.h"
+
+namespace {
+
+constexpr int kTitles = 3;
+constexpr int kNoPanel = 999;
+const QString kTextSize = QStringLiteral("Text Size");
+
+// Keys with Ctrl or Alt are commands of their own (Ctrl+R reads aloud): an
+// open panel keeps only the plain ones.
+bool isPlain(const QKeyEvent& key) {
+  return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+int wrapped(int index, int count) { return (index % count + count) % count; }
+
+}  // namespace
+
+MenuKeyboard::MenuKeyboard(Form1& form) : QObject(&form), form_(form) {
+  form.Picture4->installEventFilter(this);
+  form.Picture5->installEventFilter(this);
+  for (QWidget* size : form.Label8) FocusFrame::showsItself(size);
+}
+
+int MenuKeyboard::titleForKey(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) return 0;
+  if (key.modifiers() != Qt::AltModifier) return -1;
+  switch (key.key()) {
+    case Qt::Key_F: return 0;
+    case Qt::Key_V: return 1;
+    case Qt::Key_D: return 2;
+    default: return -1;
+  }
+}
+
+bool MenuKeyboard::handleKey(const QKeyEvent& key) {
+  QWidget* focus = form_.focusWidget();
+  if (const int title = titleForKey(key); title >= 0) {
+    // The key of the open title closes it again, as on other menu bars.
+    if (title == form_.OpenMenuIndex && (inPanel(focus) || inSizes(focus))) {
+      form_.CloseMenus();
+      return true;
+    }
+    return open(title);
+  }
+  for (int size = 0; size < static_cast<int>(form_.Label8.size()); ++size)
+    if (focus == form_.Label8[size]) return sizesKey(size, key);
+  return inPanel(focus) && panelKey(focus, key);
+}
+
+// The titles are disabled while the HTML view covers the page: their keys do nothing then.
+bool MenuKeyboard::open(int title) {
+  if (!form_.LabelMenu[title]->isEnabled()) return true;
+  QWidget* focus = form_.focusWidget();
+  if (!inPanel(focus) && !inSizes(focus)) returnTo_ = focus;
+  form_.LabelMenu_MouseMove(title);
+  chooseRow(0);
+  return true;
+}
+
+void MenuKeyboard::switchTitle(int step) { open(wrapped(form_.OpenMenuIndex + step, kTitles)); }
+
+bool MenuKeyboard::inPanel(const QWidget* widget) const { return widget && form_.Picture4->isAncestorOf(widget); }
+
+bool MenuKeyboard::inSizes(const QWidget* widget) const { return widget && form_.Picture5->isAncestorOf(widget); }
+
+int MenuKeyboard::rowCount() const {
+  return form_.OpenMenuIndex == kNoPanel ? 0 : static_cast<int>(MenuPanels::panel(form_.OpenMenuIndex).rows.size());
+}
+
+// The row that looks chosen: the highlighted one, whether the keys or the pointer chose it.
+int MenuKeyboard::chosenRow() const {
+  for (int row = 0; row < rowCount(); ++row)
+    if (!form_.ShapeMenu[row]->isHidden()) return row;
+  return std::max(0, rowOf(form_.focusWidget()));
+}
+
+// The row a hit area or a scope box lies on.
+int MenuKeyboard::rowOf(const QWidget* stop) const {
+  if (!stop) return -1;
+  const int middle = stop->geometry().center().y();
+  for (int row = 0; row < rowCount(); ++row) {
+    const QRect band = form_.ShapeMenu[row]->geometry();
+    if (middle >= band.top() && middle <= band.bottom()) return row;
+  }
+  return -1;
+}
+
+int MenuKeyboard::textSizeRow() const {
+  for (int row = 0; row < rowCount(); ++row)
+    if (form_.Label7[row]->text() == kTextSize) return row;
+  return -1;
+}
+
+// The scope boxes shown on a row, left to right.
+std::vector<QWidget*> MenuKeyboard::boxesOn(int row) const {
+  std::vector<QWidget*> boxes;
+  for (QToolButton* box : form_.Picture4->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!box->isHidden() && rowOf(box) == row) boxes.push_back(box);
+  std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+  return boxes;
+}
+
+// Where Tab stops in the open panel: each row, then the boxes on it.
+std::vector<QWidget*> MenuKeyboard::stops() const {
+  std::vector<QWidget*> all;
+  for (int row = 0; row < rowCount(); ++row) {
+    all.push_back(form_.ImageMenu[row]);
+    const std::vector<QWidget*> boxes = boxesOn(row);
+    all.insert(all.end(), boxes.begin(), boxes.end());
+  }
+  return all;
+}
+
+// A row shows it is chosen by its highlight, as under the pointer.
+void MenuKeyboard::chooseRow(int row) {
+  FocusFrame::showsItself(form_.ImageMenu[row]);
+  choose(form_.ImageMenu[row]);
+}
+
+void MenuKeyboard::choose(QWidget* stop) {
+  form_.ImageMenu_MouseMove(rowOf(stop));
+  stop->setFocus(Qt::OtherFocusReason);
+}
+
+// Up and Down (by -1 and 1) from row to row, round the panel.
+void MenuKeyboard::step(int by) { chooseRow(wrapped(chosenRow() + by, rowCount())); }
+
+// Right and Left (by 1 and -1) along the boxes of a row; past its end, into
+// the Text Size sizes or on to the next or previous title.
+void MenuKeyboard::along(int by) {
+  const std::vector<QWidget*> all = stops();
+  QWidget* focus = form_.focusWidget();
+  const auto at = std::find(all.begin(), all.end(), focus) - all.begin();
+  const auto next = at + by;
+  if (next >= 0 && next < static_cast<qsizetype>(all.size()) && rowOf(all[next]) == rowOf(focus))
+    choose(all[next]);
+  else if (by > 0 && rowOf(focus) == textSizeRow())
+    openSizes();
+  else
+    switchTitle(by);
+}
+
+void MenuKeyboard::runChosen(QWidget* focus) {
+  const int row = qobject_cast<QToolButton*>(focus) ? rowOf(focus) : chosenRow();
+  if (row == textSizeRow())
+    openSizes();
+  else
+    form_.ImageMenu_Click(row);
+}
+
+bool MenuKeyboard::panelKey(QWidget* focus, const QKeyEvent& key) {
+  auto* box = qobject_cast<QToolButton*>(focus);
+  const std::vector<QWidget*> all = stops();
+  const auto at = std::find(all.begin(), all.end(), focus) - all.begin();
+  const int count = static_cast<int>(all.size());
+  switch (key.key()) {
+    case Qt::Key_Up: step(-1); return true;
+    case Qt::Key_Down: step(1); return true;
+    case Qt::Key_Home: chooseRow(0); return true;
+    case Qt::Key_End: chooseRow(rowCount() - 1); return true;
+    case Qt::Key_Tab: choose(all[wrapped(static_cast<int>(at) + 1, count)]); return true;
+    case Qt::Key_Backtab: choose(all[wrapped(static_cast<int>(at) - 1, count)]); return true;
+    case Qt::Key_Right: along(1); return true;
+    case Qt::Key_Left: along(-1); return true;
+    case Qt::Key_Space:
+      if (box) box->click();
+      else runChosen(focus);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: runChosen(focus); return true;
+    case Qt::Key_Escape: form_.CloseMenus(); return true;
+    default: return isPlain(key);
+  }
+}
+
+bool MenuKeyboard::sizesKey(int size, const QKeyEvent& key) {
+  const int sizes = static_cast<int>(form_.Label8.size());
+  switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Backtab: chooseSize(wrapped(size - 1, sizes)); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Tab: chooseSize(wrapped(size + 1, sizes)); return true;
+    case Qt::Key_Home: chooseSize(0); return true;
+    case Qt::Key_End: chooseSize(sizes - 1); return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: form_.Label8_Click(size); return true;
+    case Qt::Key_Left:
+    case Qt::Key_Escape: closeSizes(); return true;
+    case Qt::Key_Right: switchTitle(1); return true;
+    default: return isPlain(key);
+  }
+}
+
+// The sizes open on the highlighted one, or else on the size in use.
+void MenuKeyboard::openSizes() {
+  form_.OpenTextSizePanel();
+  const auto highlighted = std::find_if(form_.ShapeMenu1.begin(), form_.ShapeMenu1.end(),
+                                        [](const ShapeBox* highlight) { return !highlight->isHidden(); });
+  const int inUse = std::clamp(form_.PageFontSize - 12, 0, static_cast<int>(form_.Label8.size()) - 1);
+  chooseSize(highlighted != form_.ShapeMenu1.end() ? int(highlighted - form_.ShapeMenu1.begin()) : inUse);
+}
+
+void MenuKeyboard::chooseSize(int size) {
+  form_.Label8_MouseMove(size);
+  form_.Label8[size]->setFocus(Qt::OtherFocusReason);
+}
+
+void MenuKeyboard::closeSizes() {
+  form_.Picture5->hide();
+  form_.Picture7->hide();
+}
+
+// A panel that closes, by a key, a command or the pointer, gives the keyboard
+// back; the sizes give it back to their row while the View panel stays. A
+// panel hidden with its window alone (the window closing, its parts going)
+// is left as it is.
+bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
+    QWidget* focus = form_.focusWidget();
+    if (watched == form_.Picture5 && inSizes(focus) && !form_.Picture4->isHidden() && textSizeRow() >= 0)
+      chooseRow(textSizeRow());
+    else if (inPanel(focus) || inSizes(focus))
+      giveBack();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void MenuKeyboard::giveBack() {
+  QWidget* target = returnTo_;
+  returnTo_ = nullptr;
+  if (!target || !target->isVisible() || !target->isEnabled()) target = form_.PictureMessages;
+  target->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,53 @@
+#include "keyboard/TabOrder.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/Form1.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+
+TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
+  for (QWidget* button : std::initializer_list<QWidget*>{
+           form.PictureDropBooksList, form.PictureDropChapList, form.ImageSwitchViews, form.ImageCopy,
+           form.ImageChaptCopy, form.ImagePaste, form.ImageCrollTimer, form.PictureList2Move[1], form.PictureList2Move[2]})
+    button->setFocusPolicy(Qt::TabFocus);
+  // The button that parks the keyboard out of sight is never a stop of its own.
+  form.CommandSetFocus->setFocusPolicy(Qt::NoFocus);
+  // Tab leaves the history box instead of typing into it.
+  form.Text2->setTabChangesFocus(true);
+  const std::vector<QWidget*> all = order(form);
+  for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
+  for (QWidget* control : all)
+    if (!form.PictureMenu->isAncestorOf(control) && control != form.WebBrowser1)
+      covered_.emplace_back(control, control->focusPolicy());
+  form.WebBrowser1->installEventFilter(this);
+}
+
+std::vector<QWidget*> TabOrder::order(const Form1& f) {
+  return {f.PictureMessages, f.ImageCopy,           f.ImageChaptCopy,      f.ImagePaste,
+          f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
+          f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
+          f.Text3,           f.CommandBookmark,     f.CommandRename,       f.CommandDelete,
+          f.PictureList2Move[1], f.PictureList2Move[2], f.List2,           f.ImageSwitchViews,
+          f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,
+          f.ListBooks,       f.PictureDropChapList, f.ListChapters};
+}
+
+bool TabOrder::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == webView_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    reachUnderWebView(webView_->isHidden());
+  return QObject::eventFilter(watched, event);
+}
+
+// Controls under the HTML view are still shown to Qt: only their focus
+// policy keeps Tab from landing where nothing can be seen.
+void TabOrder::reachUnderWebView(bool reachable) {
+  for (const auto& [control, policy] : covered_)
+    if (control) control->setFocusPolicy(reachable ? policy : Qt::NoFocus);
+}

@@ -1,0 +1,227 @@
+// The main window's controls reached and pressed from the keys: the Tab
+// order, the pictures that serve as buttons, the option buttons, the
+// bookmark list and the keyboard after a Locate.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
+#include "export/WebView.h"
+#include "platform/EventLabel.h"
+#include "platform/MaskShape.h"
+#include "platform/Windows1252.h"
+#include "tests/KeyboardFixture.h"
+#include "tests/support/TestClipboard.h"
+
+class ControlKeysTest : public KeyboardFixture {
+ protected:
+  std::vector<QWidget*> sidePanelAndBar() const {
+    return {form->Text1,         form->OptionSearch,        form->CheckBook,           form->CommandSearch,
+            form->Text2,         form->CommandBookmark,     form->CommandRename,       form->CommandDelete,
+            form->PictureList2Move[1], form->PictureList2Move[2], form->List2,      form->ImageSwitchViews,
+            form->PictureDropBooksList, form->PictureDropChapList, form->PictureMessages};
+  }
+  // The keys go round the order and back again.
+  void expectTabOrder(const std::vector<QWidget*>& order) {
+    for (QWidget* stop : order) {
+      tab();
+      EXPECT_EQ(focused(), stop) << stop->metaObject()->className() << " / " << focused()->metaObject()->className();
+    }
+    for (auto stop = order.rbegin() + 1; stop != order.rend(); ++stop) {
+      backtab();
+      EXPECT_EQ(focused(), *stop);
+    }
+  }
+  // Highlights a page row as a click on it does.
+  void selectRow(int row) {
+    press(400, rowY(row));
+    release(400, rowY(row));
+  }
+  // Drags over two rows: the copy icons show beside them.
+  void dragOverRows(int row) {
+    press(400, rowY(row));
+    move(400, rowY(row + 1));
+    release(400, rowY(row + 2));
+  }
+  void scrollingShown() {
+    form->StartAutoScroll();
+    form->Timer3->stop();
+  }
+};
+
+TEST_F(ControlKeysTest, TabGoesFromThePageThroughTheSidePanelAndTheBarBackToThePage) {
+  openActiveWindow();
+  expectTabOrder(sidePanelAndBar());
+  EXPECT_EQ(form->CommandSetFocus->focusPolicy(), Qt::NoFocus);  // never a stop of its own
+}
+
+TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
+  openActiveWindow();
+  scrollingShown();
+  showFrom("Evangile de St Mathieu - Chapitre 2");
+  dragOverRows(3);
+  ASSERT_TRUE(form->ImageCopy->isVisible());
+  form->PictureMessages->setFocus();
+  expectTabOrder({form->ImageCopy, form->ImageChaptCopy, form->ImagePaste, form->ImageCrollTimer,
+                  form->TextScrollTimer, form->Text1});
+}
+
+TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
+  openActiveWindow();
+  form->mVHtml_Click(1);
+  form->ImageSwitchViews_Click();
+  form->mVHtml_Click(2);  // a second view: Back can be pressed
+  ASSERT_TRUE(form->WebBrowser1->isVisible());
+  QWidget* view = form->WebBrowser1->focusProxy();
+  const std::vector<QWidget*> seen = {form->ImageSwitchViews, form->CommandToolBar[0], view};
+  for (int i = 0; i < 6; ++i) {
+    tab();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), focused()), seen.end()) << focused()->metaObject()->className();
+  }
+  form->ImageSwitchViews->setFocus();
+  key(Qt::Key_Space);  // back to the page
+  EXPECT_FALSE(form->WebBrowser1->isVisible());
+  EXPECT_EQ(form->CommandBookmark->focusPolicy(), Qt::StrongFocus);  // clicks give it the keyboard again
+  expectTabOrder(sidePanelAndBar());
+}
+
+TEST_F(ControlKeysTest, TheKeyboardParkedOutOfSightTabsOnAsFromThePage) {
+  openActiveWindow();
+  form->CommandSetFocus->setFocus();
+  tab();
+  EXPECT_EQ(focused(), form->Text1);
+  form->CommandSetFocus->setFocus();
+  backtab();
+  EXPECT_EQ(focused(), form->PictureDropChapList);
+}
+
+TEST_F(ControlKeysTest, OptionButtonsTakeLeftAndRightOtherKeysMoveThePage) {
+  openActiveWindow();
+  form->pLineNo = 100;
+  form->pGetDataFromFilePerPage();
+  form->OptionSearch->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Right);
+  EXPECT_TRUE(form->OptionLocate->isChecked());
+  EXPECT_EQ(focused(), form->OptionLocate);
+  key(Qt::Key_Left);
+  EXPECT_TRUE(form->OptionSearch->isChecked());
+  EXPECT_EQ(focused(), form->OptionSearch);
+  EXPECT_EQ(form->pLineNo, 100);
+  key(Qt::Key_Down);
+  EXPECT_EQ(form->pLineNo, 101);
+}
+
+TEST_F(ControlKeysTest, ALocateRunFromTheKeysLeavesTheKeyboardOnTheLocatedVerse) {
+  openActiveWindow();
+  form->OptionLocate->click();
+  form->Text1->setText(QStringLiteral("terre"));
+  const auto located = [this] { return form->Shape1->isVisible() && form->FindFromLine == form->SelStartLine + 1; };
+  // Enter in the search box.
+  form->Text1->setFocus();
+  key(Qt::Key_Return);
+  ASSERT_TRUE(located());
+  EXPECT_EQ(form->pLineNo, form->SelStartLine);
+  EXPECT_EQ(focused(), form->PictureMessages);
+  // A click on the button leaves the keyboard where it was.
+  form->Text1->setFocus();
+  const int first = form->SelStartLine;
+  click(form->CommandSearch);
+  EXPECT_GT(form->SelStartLine, first);
+  EXPECT_EQ(focused(), form->Text1);
+  // Space on the button reached with Tab.
+  tab(3);
+  ASSERT_EQ(focused(), form->CommandSearch);
+  QTest::keyClick(form->CommandSearch, Qt::Key_Space);
+  EXPECT_EQ(focused(), form->PictureMessages);
+  // A Search leaves the keyboard in the search box.
+  form->OptionSearch->click();
+  form->Text1->setFocus();
+  dialogs.answers = {MsgAnswer::Cancel};
+  key(Qt::Key_Return);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(focused(), form->Text1);
+}
+
+TEST_F(ControlKeysTest, SpaceAndEnterPressThePicturesThatServeAsButtons) {
+  openActiveWindow();
+  for (QWidget* drop : {static_cast<QWidget*>(form->PictureDropBooksList), static_cast<QWidget*>(form->PictureDropChapList)}) {
+    drop->setFocus(Qt::TabFocusReason);
+    key(drop == form->PictureDropBooksList ? Qt::Key_Space : Qt::Key_Return);
+    QListWidget* list = drop == form->PictureDropBooksList ? form->ListBooks : form->ListChapters;
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(focused(), list);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+  }
+  // The arrows move the chosen bookmark.
+  for (const char* heading : {"Evangile de St Mathieu - Chapitre 2", "Evangile de St Mathieu - Chapitre 3"}) {
+    showFrom(QString::fromLatin1(heading));
+    selectRow(0);
+    form->CommandBookmark->setFocus();
+    key(Qt::Key_Return);  // Enter presses push buttons too
+  }
+  ASSERT_EQ(form->List2->count(), 2);
+  const QStringList added = BookmarkItems::entries(*form->List2);
+  form->List2->setCurrentRow(0);
+  form->PictureList2Move[2]->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Space);
+  EXPECT_EQ(BookmarkItems::entries(*form->List2), QStringList({added[1], added[0]}));
+  form->PictureList2Move[1]->setFocus(Qt::TabFocusReason);
+  key(Qt::Key_Return);
+  EXPECT_EQ(BookmarkItems::entries(*form->List2), added);
+}
+
+TEST_F(ControlKeysTest, AMenuAButtonOpensFromTheKeysOpensUnderIt) {
+  openActiveWindow();
+  scrollingShown();
+  struct Case {
+    QWidget* button;
+    QMenu* menu;
+  };
+  const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView},
+                        {form->CommandDelete, form->mDelete},
+                        {form->ImageCrollTimer, form->mScroll}};
+  for (const Case& c : cases) {
+    c.button->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(c.menu->isVisible()) << c.button->metaObject()->className();
+    EXPECT_EQ(c.menu->pos(), c.button->mapToGlobal(QPoint(0, c.button->height())));
+    c.menu->hide();
+  }
+}
+
+TEST_F(ControlKeysTest, TheBookmarkListCopiesAnEntrysNameAsItShowsItAndEnterJumps) {
+  const QString chapter10 = QStringLiteral("~Evangile de St Mathieu - Chapitre 10");
+  const QString heading = BookmarkEntry::forLine(chapter10);
+  const QStringList lines = {heading, BookmarkEntry::renamed(QStringLiteral("Ma note"), heading.mid(101)),
+                             QStringLiteral("Jean 3~.Evangile de St Jean - Chapitre 3"),
+                             QStringLiteral("  une ligne sans marque  ")};
+  const QStringList shown = {chapter10.mid(1), "Ma note", "Jean 3", "une ligne sans marque"};
+  QByteArray file;
+  for (const QString& line : lines) file += Windows1252::encode(line) + "\r\n";
+  folder.write("BookmarksLumivar.dat", file);
+  TestClipboard clipboard;
+  openActiveWindow();
+  form->List2->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < lines.size(); ++i) {
+    form->List2->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.held, shown[i]);
+  }
+  // Enter jumps to the chosen entry, and again once it is selected.
+  form->List2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  key(Qt::Key_Return);
+  EXPECT_EQ(form->pLineNo, headingLine(chapter10.mid(1)));
+  form->pLineNo = 1;
+  form->pGetDataFromFilePerPage();
+  key(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(form->pLineNo, headingLine(chapter10.mid(1)));
+  EXPECT_EQ(focused(), form->List2);
+}
