@@ -51,11 +51,21 @@ QString typed(SoakRandom& random) {
   return text;
 }
 
+// At most one long run of a letter. A one-line box pastes only what fits its
+// longest text, and Qt copies the rest of the pasted text once per character
+// kept: tens of thousands of large copies, harmless in the program (some 30
+// ms for 80,000 characters) but seconds under AddressSanitizer, whose
+// allocator is slow for large blocks.
 QString pasted(SoakRandom& random) {
+  constexpr int kLongestRun = 4000;
   QStringList lines;
   const int count = random.between(1, 4);
-  for (int i = 0; i < count; ++i)
-    lines << (random.chance(0.05) ? QString(random.between(1000, 20000), QChar(u'a' + random.below(26))) : typed(random));
+  bool longRun = false;
+  for (int i = 0; i < count; ++i) {
+    const bool makeLongRun = !longRun && random.chance(0.05);
+    longRun = longRun || makeLongRun;
+    lines << (makeLongRun ? QString(random.between(1000, kLongestRun), QChar(u'a' + random.below(26))) : typed(random));
+  }
   const QString breaks[] = {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
   return lines.join(breaks[random.below(3)]);
 }
