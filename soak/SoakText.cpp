@@ -51,10 +51,10 @@ QString typed(SoakRandom& random) {
   return text;
 }
 
-// At most one long run of a letter. A one-line box pastes only what fits its
-// longest text, and Qt copies the rest of the pasted text once per character
-// kept: tens of thousands of large copies, harmless in the program (some 30
-// ms for 80,000 characters) but seconds under AddressSanitizer, whose
+// At most one long run of a letter. When a paste is longer than a one-line
+// box has room for, Qt copies the part that fits once for each character it
+// inserts: tens of thousands of large copies, some 30 ms in the program for
+// 80,000 characters, but over a second under AddressSanitizer, whose
 // allocator is slow for large blocks.
 QString pasted(SoakRandom& random) {
   constexpr int kLongestRun = 4000;
