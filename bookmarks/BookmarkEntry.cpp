@@ -35,7 +35,12 @@ Parts split(const QString& entry) {
   return {entry.left(separator), entry.mid(separator + 1)};
 }
 
-QString renamed(const QString& label, const QString& key) { return fitted(label) + kSeparator + key; }
+QString renamed(const QString& label, const QString& key) {
+  // A line break pasted into the name would cut the entry in two in the file.
+  QString oneLine = label;
+  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+  return fitted(oneLine) + kSeparator + key;
+}
 
 QString jumpText(const QString& entry) {
   QString key = keyOf(entry);

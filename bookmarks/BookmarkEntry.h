@@ -23,7 +23,8 @@ struct Parts {
 // Label and key around the first "~"; an entry without one is all key.
 Parts split(const QString& entry);
 
-// A label the user typed, padded, in front of an entry's key.
+// A label the user typed, padded, in front of an entry's key; its line
+// breaks become blanks, so that the entry stays one line of the file.
 QString renamed(const QString& label, const QString& key);
 
 // A typed label must not hold the separator: the entry could not be split again.

@@ -6,8 +6,24 @@
 
 namespace ProgramLauncher {
 
-bool startProgram(const QString& absolutePath) { return QProcess::startDetached(absolutePath, {}); }
+namespace {
+Launcher* installed = nullptr;
+}  // namespace
 
-bool openDocument(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool startProgram(const QString& absolutePath) {
+  if (installed) return installed->startProgram(absolutePath);
+  return QProcess::startDetached(absolutePath, {});
+}
+
+bool openDocument(const QString& path) {
+  if (installed) return installed->openDocument(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+Launcher* install(Launcher* launcher) {
+  Launcher* previous = installed;
+  installed = launcher;
+  return previous;
+}
 
 }  // namespace ProgramLauncher

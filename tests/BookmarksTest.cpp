@@ -6,6 +6,7 @@
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusLines.h"
+#include "platform/LineReader.h"
 #include "platform/MaskShape.h"
 #include "platform/Windows1252.h"
 #include "tests/PageMouse.h"
@@ -167,6 +168,19 @@ TEST_F(BookmarksTest, MoveDeleteAndClearRewriteTheFile) {
   form->mClearList_Click();
   EXPECT_EQ(form->List2->count(), 0);
   EXPECT_FALSE(folder.exists(kFile));
+}
+
+// A name pasted with its line breaks stays one entry, in the list and in the file.
+TEST_F(BookmarksTest, APastedNameWithLineBreaksStaysOneEntry) {
+  openWindow();
+  showFrom("Evangile de St Mathieu - Chapitre 2");
+  addOnRow(2);
+  select(0);
+  const QString key = BookmarkEntry::split(entries()[0]).key;
+  rename(QStringLiteral("Les mages\r\nvenus\nd'Orient\r"));
+  EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed("Les mages  venus d'Orient ", key)});
+  EXPECT_EQ(folder.read(kFile), fileOf(entries()));
+  EXPECT_EQ(LineReader::allLines(folder.read(kFile), LineReader::Nul::IsText), entries());
 }
 
 TEST_F(BookmarksTest, DeletingDuringARenameEndsIt) {
