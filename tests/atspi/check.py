@@ -15,6 +15,9 @@ import time
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checked_run import check, run_steps  # noqa: E402
+
 SKIPPED = 77
 LOCATED_WORD = "Gethsémané"
 
@@ -74,16 +77,6 @@ VIEWER_CONTROLS = [
     ("Search log", None),
     ("Chapter with the matches", None),
 ]
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok -", what)
 
 
 events = []
@@ -308,7 +301,8 @@ def main():
     corpus = corpus_lines(corpus_path)
     # On the virtual screen: the offscreen platform of the other tests has no bridge.
     reader = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
-    try:
+
+    def steps():
         main_window, page = first_page(desktop, corpus)
         controls(main_window, MAIN_WINDOW_CONTROLS, "main window")
         page_down(page, corpus)
@@ -316,14 +310,8 @@ def main():
         locate(main_window, page, corpus)
         locate_by_keys(main_window, page)
         search_and_viewer(desktop, main_window)
-    except Failure as failure:
-        print("FAILED -", failure)
-        return 1
-    finally:
-        reader.terminate()
-        reader.wait(10)
-    print("AT-SPI check: all passed")
-    return 0
+
+    return run_steps(reader, steps, "AT-SPI check")
 
 
 if __name__ == "__main__":

@@ -20,20 +20,13 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checked_run import check, run_steps  # noqa: E402
+
 SKIPPED = 77
 WORD = "amour"
 MAIN_TITLE = "La Sainte Bible"
 SEPARATOR = "_" * 46
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok -", what)
 
 
 def wait_for(condition, seconds=30):
@@ -200,7 +193,8 @@ def run(program, corpus):
         return SKIPPED
     folder = os.path.dirname(program)
     reader = start(program)
-    try:
+
+    def steps():
         main = main_window()
         save_chapter_as_text(folder, main)
         log = search(folder)
@@ -208,14 +202,8 @@ def run(program, corpus):
         locate(main, verses[0])
         label = bookmark(folder, verses[0])
         jump_back(main, label)
-    except Failure as failure:
-        print("FAILED -", failure)
-        return 1
-    finally:
-        reader.terminate()
-        reader.wait(10)
-    print("Keyboard-only run: all passed")
-    return 0
+
+    return run_steps(reader, steps, "Keyboard-only run")
 
 
 if __name__ == "__main__":
