@@ -14,7 +14,11 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cp "$1" "$folder/"
 status=0
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" \
+# A display number of its own: right after another test, "xvfb-run -a" can
+# pick the number whose server is still going away, and the program then
+# connects to that dying server.
+display=$((100 + RANDOM % 400))
+dbus-run-session -- xvfb-run -a -n "$display" -s "-screen 0 1920x1080x24" \
   "$python" "$here/check.py" "$folder/$(basename "$1")" "$2" >"$folder/log" 2>&1 || status=$?
 # The session's own chatter (a refused file limit, activations) is left out.
 grep -v "Failed to set fd limit\|Activating service\|Successfully activated\|SpiRegistry daemon\|XDG_RUNTIME_DIR" "$folder/log" || true

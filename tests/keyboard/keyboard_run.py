@@ -99,10 +99,14 @@ def start(program):
 
 def main_window():
     """The main window, once the splash (of the same title) has gone and it has the keyboard."""
-    check(wait_for(lambda: len(windows(MAIN_TITLE)) == 1 and xdotool("getwindowfocus") == window(MAIN_TITLE), 60),
-          f"the main window '{MAIN_TITLE}' shows, with the keyboard")
+    check(wait_for(lambda: window(MAIN_TITLE) is not None, 60), "the splash shows")
+    splash = window(MAIN_TITLE)
+    check(wait_for(lambda: windows(MAIN_TITLE) not in ([], [splash]) and len(windows(MAIN_TITLE)) == 1, 60),
+          f"the main window '{MAIN_TITLE}' shows, the splash gone")
+    main = window(MAIN_TITLE)
+    check(wait_for(lambda: xdotool("getwindowfocus") == main, 10), "the main window takes the keyboard")
     time.sleep(1)
-    return window(MAIN_TITLE)
+    return main
 
 
 def save_chapter_as_text(folder, main):

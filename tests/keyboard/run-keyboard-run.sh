@@ -13,7 +13,11 @@ trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/reader"
 cp "$1" "$folder/reader/"
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+# A display number of its own: right after another test, "xvfb-run -a" can
+# pick the number whose server is still going away, and the program then
+# connects to that dying server.
+display=$((100 + RANDOM % 400))
+xvfb-run -a -n "$display" -s "-screen 0 1920x1080x24" \
   "$python" "$here/keyboard_run.py" "$folder/reader/$(basename "$1")" "$2" >"$folder/log" 2>&1 || status=$?
 grep -v "XDG_RUNTIME_DIR" "$folder/log" || true
 exit "$status"
