@@ -41,8 +41,7 @@ Gesture UserEvents::menuRow(SoakRandom& random) {
   const auto row = std::make_shared<int>(0);
   const Target rowArea = [this, row] { return main() ? main()->ImageMenu[*row] : nullptr; };
   Gesture gesture;
-  gesture.then(hoverOn([this, title] { return main() ? main()->LabelMenu[title] : nullptr; }, random.fraction(),
-                       random.fraction()));
+  gesture.then(hoverOn(onMain(&Form1::LabelMenu, title), random.fraction(), random.fraction()));
   // The row is chosen among those the open panel shows (the first row's
   // place, over the page, when none is open).
   gesture.then([this, which, row] {
@@ -65,9 +64,9 @@ Gesture UserEvents::menuRow(SoakRandom& random) {
 Gesture UserEvents::textSize(SoakRandom& random) {
   const int size = random.below(3);
   Gesture gesture;
-  gesture.then(hoverOn([this] { return main() ? main()->LabelMenu[1] : nullptr; }, 0.5, 0.5));
-  gesture.then(hoverOn([this] { return main() ? main()->ImageMenu[0] : nullptr; }, 0.5, 0.5), 10);
-  const Target item = [this, size] { return main() ? main()->Label8[size] : nullptr; };
+  gesture.then(hoverOn(onMain(&Form1::LabelMenu, 1), 0.5, 0.5));
+  gesture.then(hoverOn(onMain(&Form1::ImageMenu, 0), 0.5, 0.5), 10);
+  const Target item = onMain(&Form1::Label8, size);
   gesture.then(hoverOn(item, 0.5, 0.5), 10);
   gesture.then(clickOn(item, random.fraction(), random.fraction()), random.between(0, 20));
   return gesture;
@@ -83,14 +82,14 @@ Gesture UserEvents::fileCheckBox(SoakRandom& random) {
     return const_cast<QToolButton*>(boxes[which]);
   };
   Gesture gesture;
-  gesture.then(hoverOn([this] { return main() ? main()->LabelMenu[0] : nullptr; }, 0.5, 0.5));
+  gesture.then(hoverOn(onMain(&Form1::LabelMenu, 0), 0.5, 0.5));
   gesture.then(clickOn(box, random.fraction(), random.fraction()), random.between(5, 25));
   return gesture;
 }
 
 Gesture UserEvents::viewSwitch(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn([this] { return main() ? main()->ImageSwitchViews : nullptr; }, random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::ImageSwitchViews), random.fraction(),
                        random.fraction()));
   return gesture;
 }
@@ -99,7 +98,7 @@ Gesture UserEvents::toolBar(SoakRandom& random) {
   const int index = random.below(2);
   Gesture gesture;
   gesture.name = index == 0 ? QStringLiteral("Back") : QStringLiteral("Forward");
-  gesture.then(clickOn([this, index] { return main() ? main()->CommandToolBar[index] : nullptr; }, random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::CommandToolBar, index), random.fraction(),
                        random.fraction()));
   return gesture;
 }
@@ -135,7 +134,7 @@ Gesture UserEvents::popupChoice(SoakRandom& random) {
       gesture.then(pressKey(Qt::Key_Return));
       break;
     default:
-      gesture.then(clickOn([this] { return main() ? main()->PictureMessages : nullptr; }, random.fraction(),
+      gesture.then(clickOn(onMain(&Form1::PictureMessages), random.fraction(),
                            random.fraction()));
       break;
   }

@@ -10,7 +10,7 @@
 #include "soak/UserInput.h"
 
 Gesture UserEvents::pagePress(SoakRandom& random) {
-  const Target page = [this] { return main() ? main()->PictureMessages : nullptr; };
+  const Target page = onMain(&Form1::PictureMessages);
   Gesture gesture;
   gesture.then(clickOn(page, random.fraction(), random.fraction(), random.chance(0.1) ? Qt::RightButton : Qt::LeftButton));
   return gesture;
@@ -19,7 +19,7 @@ Gesture UserEvents::pagePress(SoakRandom& random) {
 // A press, a few moves (often within the pressed row), a release where the
 // last move left the pointer.
 Gesture UserEvents::pageDrag(SoakRandom& random) {
-  const Target page = [this] { return main() ? main()->PictureMessages : nullptr; };
+  const Target page = onMain(&Form1::PictureMessages);
   const auto pointer = std::make_shared<QPointF>(random.fraction(), random.fraction());
   Gesture gesture;
   gesture.then([this, page, pointer] {
@@ -45,14 +45,14 @@ Gesture UserEvents::pageDrag(SoakRandom& random) {
 }
 
 Gesture UserEvents::pageDoublePress(SoakRandom& random) {
-  const Target page = [this] { return main() ? main()->PictureMessages : nullptr; };
+  const Target page = onMain(&Form1::PictureMessages);
   Gesture gesture;
   gesture.then(doubleClickOn(page, random.fraction(), random.fraction()));
   return gesture;
 }
 
 Gesture UserEvents::pageWheel(SoakRandom& random) {
-  const Target page = [this] { return main() ? main()->PictureMessages : nullptr; };
+  const Target page = onMain(&Form1::PictureMessages);
   const Qt::KeyboardModifiers modifiers = random.chance(0.25) ? Qt::ControlModifier : Qt::NoModifier;
   const int angles[] = {120, -120, 240, -240, 40, -40, 720, -720};
   Gesture gesture;
@@ -80,7 +80,7 @@ Gesture UserEvents::selectionIcon(SoakRandom& random) {
 // Held for a while: the page runs on until the release.
 Gesture UserEvents::arrowHold(SoakRandom& random) {
   const int index = random.chance(0.5) ? 1 : 3;
-  const Target arrow = [this, index] { return main() ? main()->PictureScroll[index] : nullptr; };
+  const Target arrow = onMain(&Form1::PictureScroll, index);
   const double x = random.fraction();
   const double y = random.fraction();
   Gesture gesture;
@@ -97,7 +97,7 @@ Gesture UserEvents::arrowHold(SoakRandom& random) {
 }
 
 Gesture UserEvents::thumbDrag(SoakRandom& random) {
-  const Target thumb = [this] { return main() ? main()->PictureScroll[2] : nullptr; };
+  const Target thumb = onMain(&Form1::PictureScroll, 2);
   Gesture gesture;
   gesture.then([this, thumb] {
     QWidget* widget = thumb();
@@ -118,7 +118,7 @@ Gesture UserEvents::thumbDrag(SoakRandom& random) {
 }
 
 Gesture UserEvents::trackPress(SoakRandom& random) {
-  const Target track = [this] { return main() ? main()->CommandScroll : nullptr; };
+  const Target track = onMain(&Form1::CommandScroll);
   Gesture gesture;
   gesture.then(clickOn(track, random.fraction(), random.fraction()));
   return gesture;
@@ -126,7 +126,7 @@ Gesture UserEvents::trackPress(SoakRandom& random) {
 
 // The badge of automatic scrolling: held to pause, its menu, a double press to stop.
 Gesture UserEvents::badge(SoakRandom& random) {
-  const Target badge = [this] { return main() ? main()->ImageCrollTimer : nullptr; };
+  const Target badge = onMain(&Form1::ImageCrollTimer);
   Gesture gesture;
   switch (random.below(3)) {
     case 0:
@@ -152,7 +152,7 @@ Gesture UserEvents::badge(SoakRandom& random) {
 }
 
 Gesture UserEvents::delayBox(SoakRandom& random) {
-  const Target box = [this] { return main() ? main()->TextScrollTimer : nullptr; };
+  const Target box = onMain(&Form1::TextScrollTimer);
   Gesture gesture;
   gesture.then(clickOn(box, random.fraction(), 0.5));
   if (random.chance(0.6)) {

@@ -32,23 +32,23 @@ void UserEvents::listChoice(Gesture& gesture, SoakRandom& random, Target list) {
 
 Gesture UserEvents::bookList(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn([this] { return main() ? main()->PictureDropBooksList : nullptr; }, random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::PictureDropBooksList), random.fraction(),
                        random.fraction()));
-  listChoice(gesture, random, [this] { return main() ? main()->ListBooks : nullptr; });
+  listChoice(gesture, random, onMain(&Form1::ListBooks));
   return gesture;
 }
 
 Gesture UserEvents::chapterList(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn([this] { return main() ? main()->PictureDropChapList : nullptr; }, random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::PictureDropChapList), random.fraction(),
                        random.fraction()));
-  listChoice(gesture, random, [this] { return main() ? main()->ListChapters : nullptr; });
+  listChoice(gesture, random, onMain(&Form1::ListChapters));
   return gesture;
 }
 
 // Into the search box: typing, pasting, a double click, Enter.
 Gesture UserEvents::searchBox(SoakRandom& random) {
-  const Target box = [this] { return main() ? main()->Text1 : nullptr; };
+  const Target box = onMain(&Form1::Text1);
   Gesture gesture;
   if (random.chance(0.15)) {
     gesture.name = QStringLiteral("double click in the search box");
@@ -64,7 +64,7 @@ Gesture UserEvents::searchBox(SoakRandom& random) {
 
 Gesture UserEvents::searchButton(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn([this] { return main() ? main()->CommandSearch : nullptr; }, random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::CommandSearch), random.fraction(),
                        random.fraction()));
   return gesture;
 }
@@ -115,7 +115,7 @@ Gesture UserEvents::bookmarkButtons(SoakRandom& random) {
 }
 
 Gesture UserEvents::bookmarkList(SoakRandom& random) {
-  const Target list = [this] { return main() ? main()->List2 : nullptr; };
+  const Target list = onMain(&Form1::List2);
   Gesture gesture;
   switch (random.weighted({6, 1, 2})) {
     case 0: gesture.then(clickListItem(list, random.fraction())); break;
@@ -131,10 +131,10 @@ Gesture UserEvents::bookmarkList(SoakRandom& random) {
 // The rename box, open: a new label typed, then often Rename again to end it.
 Gesture UserEvents::renameBox(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn([this] { return main() ? main()->Text3 : nullptr; }, random.fraction(), 0.5));
+  gesture.then(clickOn(onMain(&Form1::Text3), random.fraction(), 0.5));
   editText(gesture, random);
   if (random.chance(0.6))
-    gesture.then(clickOn([this] { return main() ? main()->CommandRename : nullptr; }, 0.5, 0.5),
+    gesture.then(clickOn(onMain(&Form1::CommandRename), 0.5, 0.5),
                  random.between(0, 30));
   return gesture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -109,6 +110,21 @@ class UserEvents {
 
   // The windows as they are now.
   Form1* main() const;
+  // A control of the main window, as it is when the step runs (none while it is closed).
+  template <class Control>
+  Target onMain(Control* Form1::*control) const {
+    return [this, control]() -> QWidget* {
+      Form1* form = main();
+      return form ? form->*control : nullptr;
+    };
+  }
+  template <class Control, std::size_t N>
+  Target onMain(std::array<Control*, N> Form1::*controls, std::size_t index) const {
+    return [this, controls, index]() -> QWidget* {
+      Form1* form = main();
+      return form ? (form->*controls)[index] : nullptr;
+    };
+  }
   static QWidget* popup();
   static QWidget* about();
   static std::vector<WebView*> webViewsShown(Form1* main);
