@@ -6,7 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
-#include "reader/RowFonts.h"
+#include "reader/PageLayout.h"
 
 class QAction;
 class QLabel;
@@ -23,7 +23,6 @@ class ShapeBox;
 class WebView;
 class Form2;
 class Form3;
-struct PrintedRow;
 class Form7;
 class QRadioButton;
 
@@ -67,10 +66,9 @@ class Form1 : public PictureBox {
   int TrackLength = 0;
   int PageCount = 0;
   bool EndOfTextShown = false;
-  int PageTextWidth = 0;
   int HeadingLookup = 0;
   void SetChapterCaption(const QString& headingText);
-  std::vector<RowFonts> PrintedFonts;  // row k of the page (pLineNo + k) as printed
+  PageLayout PaintedPage;  // where the page's rows are, what they show, in which fonts
   QImage Image7;  // the page watermark, painted five times its size
 
   // --- Book and chapter navigation (reader/) ---
@@ -370,7 +368,6 @@ class Form1 : public PictureBox {
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.
-  PrintedRow PrintedRowOf(int line) const;
   void HideSelectionIcons();
   void PutOnClipboard(const QString& text);
   QString HighlightedText() const;
