@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
 #include "reader/PageLayout.h"
@@ -160,6 +161,10 @@ class Form1 : public PictureBox {
 
   // --- Menu bar and panels (chrome/) ---
   void CloseMenus();
+  // What the pointer over a title, a row or a size does, and the keys do too.
+  void OpenMenu(int title);
+  void ChooseMenuRow(int row);
+  void ChooseTextSize(int index);
   void LabelMenu_MouseMove(int index);
   void ImageMenu_MouseMove(int index);
   void ImageMenu_Click(int index);
@@ -170,7 +175,7 @@ class Form1 : public PictureBox {
   void mNotes_Click();
   void mOverviewofOrvanne_Click();
   void ShowMessagesDocument();
-  int OpenMenuIndex = 999;
+  int OpenMenuIndex = MenuPanels::kNoPanel;
 
   // --- HTML view and saves (export/) ---
   void BuildHtmlView();
@@ -180,6 +185,9 @@ class Form1 : public PictureBox {
   void mSaveMessagestoHTMLFile_Click();
   void mSaveMessagestoTextFile_Click();
   int ViewFileCounter = 0;
+  // What the window shows: the printed page, or the web view over it.
+  enum class View { Page, Html };
+  View ShownView = View::Page;
   EventLabel* ImageSwitchViews = nullptr;
   QLabel* ImageHtmlView = nullptr;
   QLabel* ImageNormalView = nullptr;
