@@ -22,7 +22,6 @@ const QString kEngineFailed = QStringLiteral("Reading aloud stopped: the speech 
 // A speech service started on first use takes a few seconds; one that has
 // not answered by then is taken as missing.
 constexpr int kOpeningTimeoutMs = 15000;
-constexpr double kTextLeft = 100;  // twips, where the page's rows begin
 
 ReadAloud::EngineFactory& engineFactory() {
   static ReadAloud::EngineFactory factory;
@@ -180,6 +179,6 @@ void ReadAloud::showKeyboardMenu() {
   menu.setActiveAction(command);
   const auto highlighted = HighlightedLines::of(form_);
   const int row = highlighted ? highlighted->first - form_.pLineNo + 1 : 1;
-  const QPoint at(Twips::toPixels(kTextLeft), Twips::toPixels(double(row) * form_.LineHeight));
+  const QPoint at(Twips::toPixels(PageLayout::kTextLeft), Twips::toPixels(form_.PaintedPage.bandTop(row)));
   menu.exec(form_.PictureMessages->mapToGlobal(at));
 }

@@ -19,7 +19,7 @@ double fakeWidth(QChar, PrintedRow::Style style) {
   return 100;
 }
 
-PrintedRow rowOf(const QString& line) { return PrintedRow::of(line, fakeWidth); }
+PrintedRow rowOf(const QString& line) { return PrintedRow::of(PrintedRow::shownOf(line), 100, fakeWidth); }
 
 // The page x of the middle of the first occurrence of part in a printed row.
 double middleOf(const PrintedRow& row, const QString& part) {
