@@ -12,28 +12,9 @@
 #include "platform/InstanceLock.h"
 #include "platform/TextFiles.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileWriters.h"
 
 namespace {
-
-struct Writer {
-  const char* name;
-  std::function<FileResult(const QString&, const QByteArray&)> write;
-};
-
-const std::vector<Writer>& writers() {
-  static const std::vector<Writer> all = {
-      {"user file", [](const QString& path, const QByteArray& bytes) { return TextFiles::writeBytes(path, bytes); }},
-      {"saved output",
-       [](const QString& path, const QByteArray& bytes) {
-         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Synced);
-       }},
-      {"scratch file",
-       [](const QString& path, const QByteArray& bytes) {
-         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Scratch);
-       }},
-  };
-  return all;
-}
 
 QStringList entriesOf(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
