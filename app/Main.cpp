@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/Form1.h"
@@ -11,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/InstanceLock.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 const QString kAlreadyRunningMessage =
@@ -28,7 +28,13 @@ void EndOnRequest() {
 }
 
 void Main() {
-  Module1::AppFolder = Module1::programFolder(QCoreApplication::applicationDirPath());
+  const ProgramFolder::Located folder = ProgramFolder::locate();
+  if (folder.path.isEmpty()) {
+    MsgBox(folder.problem);
+    endProgram();
+    return;
+  }
+  Module1::AppFolder = Module1::programFolder(folder.path);
   const InstanceLock::Outcome lock = InstanceLock::acquire(Module1::AppFolder);
   if (lock == InstanceLock::Outcome::HeldByAnother) {
     MsgBox(kAlreadyRunningMessage);

@@ -34,5 +34,6 @@ class Form3 : public QWidget {
   void initControls();
   void initText();
   void PictureTop_Paint();
+  bool SaveOverOutsideChange();
   void ShowCentred();
 };
