@@ -17,13 +17,16 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(here, "..", "keyboard"), os.path.join(here, "..", "support")]
 from checked_run import check, run_steps  # noqa: E402
 from close_window import close_window  # noqa: E402
-from keyboard_run import WORD, bookmark, corpus_verses, locate, main_window, search, wait_for  # noqa: E402
+from keyboard_run import WORD, bookmark, corpus_verses, locate, search  # noqa: E402
+from virtual_screen import main_window, wait_for  # noqa: E402
 
 
 def run(corpus, screenshot, command):
     verses = [verse for verse in corpus_verses(corpus) if WORD in verse.lower()]
     folder = os.path.dirname(os.path.abspath(command[-1]))
+    # Qt for Windows has its own platform: a Linux choice would keep it from starting.
     environment = dict(os.environ)
+    environment.pop("QT_QPA_PLATFORM", None)
     if not command[-1].endswith(".exe"):
         environment["QT_QPA_PLATFORM"] = "xcb"
     reader = subprocess.Popen(command, cwd=folder, env=environment, stdout=subprocess.DEVNULL,
