@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cmath>
 #include <optional>
 
@@ -17,15 +17,6 @@ using TextFiles::ReadResult;
 ReadResult readFailure(const QString& reason) { return {ReadResult::Outcome::Failed, {}, reason}; }
 
 ReadResult readFailure(const QFileDevice& file) { return readFailure(FileResult::failure(file.errorString()).error); }
-
-// Six letters mixing capitals and small ones, as the program's writers
-// name the file they are about to rename over a target.
-QString randomLetters() {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  QString letters;
-  for (int i = 0; i < 6; ++i) letters += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(52)]);
-  return letters;
-}
 
 // Why the device failed, in the one wording for its cause; taken before
 // anything else can reset it.
@@ -61,29 +52,26 @@ std::optional<QString> placeProblem(const QFileInfo& file) {
   return std::nullopt;
 }
 
-// A fresh file beside the target, its name followed by "." and six random
-// letters, created exclusively, closed for real, then renamed over the name:
-// the rename replaces a link of that name rather than following it. A plain
-// file rather than a temporary one, which keeps its handle open after
-// close(): Windows refuses to rename a file that is still open.
+// A fresh file beside the target, created exclusively, renamed over the
+// name: the rename replaces a link of that name rather than following it.
+// On Linux the file has no name until it is whole, so a kill while it is
+// written leaves nothing behind. A temporary file's close() keeps its handle
+// open, and Windows refuses to rename an open file: the handle is closed for
+// real, by the end of the object, before the rename.
 FileResult writeScratch(const QString& path, const QByteArray& bytes) {
-  QFile file;
-  for (int attempt = 0;; ++attempt) {
-    file.setFileName(path + u'.' + randomLetters());
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-    if (attempt == 9 || !file.exists()) return failureOf(path, file);
+  QString written;
+  {
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return failureOf(path, file);
+    if (!writeAll(file, bytes)) return failureOf(path, file);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    written = file.fileName();
+    if (written.isEmpty()) return failureOf(path, file);
+    file.setAutoRemove(false);
   }
-  if (!writeAll(file, bytes)) {
-    FileResult failure = failureOf(path, file);
-    file.close();
-    file.remove();
-    return failure;
-  }
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ReadOther);
-  file.close();
-  if (const QString reason = AtomicRename::over(file.fileName(), path); !reason.isEmpty()) {
-    file.remove();
+  if (const QString reason = AtomicRename::over(written, path); !reason.isEmpty()) {
+    QFile::remove(written);
     return TextFiles::writeFailure(path, reason);
   }
   return {};
