@@ -13,4 +13,6 @@ QString over(const QString& from, const QString& to) {
   return error ? QString::fromStdString(error.message()) : QString();
 }
 
+QString whileHeld(const QString&, const std::function<QString()>& replace) { return replace(); }
+
 }  // namespace AtomicRename

@@ -77,6 +77,22 @@ FileResult writeScratch(const QString& path, const QByteArray& bytes) {
   return {};
 }
 
+// The file written whole beside its target and put in its place, or left
+// as it was.
+FileResult saveWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return failureOf(path, file);
+  // A buffered write that failed would otherwise still be committed, leaving
+  // a short or empty file in place of the old one.
+  if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
+    FileResult failure = failureOf(path, file);
+    file.cancelWriting();
+    return failure;
+  }
+  if (!file.commit()) return failureOf(path, file);
+  return {};
+}
+
 }  // namespace
 
 namespace TextFiles {
@@ -135,17 +151,8 @@ FileResult targetProblem(const QString& path) {
 
 FileResult writeBytes(const QString& path, const QByteArray& bytes) {
   if (FileResult blocked = targetProblem(path); !blocked.ok()) return blocked;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failureOf(path, file);
-  // A buffered write that failed would otherwise still be committed, leaving
-  // a short or empty file in place of the old one.
-  if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
-    FileResult failure = failureOf(path, file);
-    file.cancelWriting();
-    return failure;
-  }
-  if (!file.commit()) return failureOf(path, file);
-  return {};
+  const QString error = AtomicRename::whileHeld(path, [&] { return saveWhole(path, bytes).error; });
+  return error.isEmpty() ? FileResult{} : FileResult::failure(error);
 }
 
 QByteArray joinLines(const QStringList& lines) {

@@ -55,16 +55,19 @@ TEST(FileReplace, AFileAnotherHoldsOpenForAMomentIsStillReplaced) {
 // Windows refuses to replace a file that another program keeps open: the
 // write says so once it has waited, and the old file stays whole.
 TEST(FileReplace, AFileHeldOpenForLongIsNamedAsHeldAndKept) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("Lumivar.txt");
-  ASSERT_TRUE(writeFileBytes(path, "old"));
-  QFile holder(path);
-  ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
-  const FileResult result = TextFiles::writeOwnBytes(path, "new", TextFiles::Durability::Scratch);
-  EXPECT_TRUE(result.error.startsWith("another program has it open")) << result.error.toStdString();
-  holder.close();
-  EXPECT_EQ(readFileBytes(path), "old");
-  EXPECT_EQ(entriesOf(dir), QStringList{"Lumivar.txt"});
+  for (const Writer& writer : writers()) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Lumivar.txt");
+    ASSERT_TRUE(writeFileBytes(path, "old"));
+    QFile holder(path);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    const FileResult result = writer.write(path, "new");
+    EXPECT_TRUE(result.error.startsWith("another program has it open")) << writer.name << ": "
+                                                                         << result.error.toStdString();
+    holder.close();
+    EXPECT_EQ(readFileBytes(path), "old") << writer.name;
+    EXPECT_EQ(entriesOf(dir), QStringList{"Lumivar.txt"}) << writer.name;
+  }
 }
 #endif
 
