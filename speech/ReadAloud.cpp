@@ -10,14 +10,14 @@
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "speech/QtSpeechEngine.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SystemVoice.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Read Aloud");
 const QString kNoVoice = QStringLiteral(
-    "Reading aloud needs a speech engine with a French voice, and none was found. On Debian, install "
-    "speech-dispatcher-espeak-ng.");
+    "Reading aloud needs a speech engine with a French voice, and none was found. ") + SystemVoice::whatToInstall();
 const QString kEngineFailed = QStringLiteral("Reading aloud stopped: the speech engine reported an error.");
 // A speech service started on first use takes a few seconds; one that has
 // not answered by then is taken as missing.
@@ -29,7 +29,7 @@ ReadAloud::EngineFactory& engineFactory() {
 }
 
 SpeechEngine* makeEngine(QObject* parent) {
-  return engineFactory() ? engineFactory()(parent) : new QtSpeechEngine(parent);
+  return engineFactory() ? engineFactory()(parent) : SystemVoice::makeEngine(parent);
 }
 
 }  // namespace
