@@ -104,7 +104,11 @@ def with_real_service(program):
         return close_after_reading(program, f"unix_socket:{path}", "the real speech service")
     finally:
         service.terminate()
-        service.wait(10)
+        try:
+            service.wait(10)
+        except subprocess.TimeoutExpired:
+            service.kill()
+            service.wait()
 
 
 if __name__ == "__main__":
