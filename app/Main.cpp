@@ -27,8 +27,10 @@ void EndOnRequest() {
   endProgram();
 }
 
-void Main() {
-  Module1::AppFolder = Module1::programFolder(QCoreApplication::applicationDirPath());
+void Main() { StartIn(Module1::programFolder(QCoreApplication::applicationDirPath())); }
+
+void StartIn(const QString& folder) {
+  Module1::AppFolder = folder;
   const InstanceLock::Outcome lock = InstanceLock::acquire(Module1::AppFolder);
   if (lock == InstanceLock::Outcome::HeldByAnother) {
     MsgBox(kAlreadyRunningMessage);
