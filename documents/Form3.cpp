@@ -60,7 +60,11 @@ void Form3::initText() {
 }
 
 void Form3::mNotes() {
-  if (const auto bytes = Notes.read()) Text1->setPlainText(NotesFile::editorText(*bytes));
+  opened_.reset();
+  if (const auto bytes = Notes.read()) {
+    Text1->setPlainText(NotesFile::editorText(*bytes));
+    opened_ = NotesFile::Opened{*bytes, textBoxText(*Text1)};
+  }
   setWindowTitle(QStringLiteral("Notes"));
   ShowCentred();
 }
@@ -86,10 +90,10 @@ void Form3::ShowCentred() {
 void Form3::CommandSave_Click() {
   const QString text = textBoxText(*Text1);
   if (!AcceptEncodingLoss(text, QStringLiteral("The notes file"))) return;
-  if (text.isEmpty())
-    Notes.remove();
+  if (const std::optional<QByteArray> bytes = NotesFile::savedBytes(text, opened_))
+    Notes.write(*bytes);
   else
-    Notes.write(NotesFile::fileBytes(text));
+    Notes.remove();
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {
