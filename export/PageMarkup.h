@@ -26,11 +26,12 @@ class PageMarkup {
   static constexpr int kDefaultPixelSize = 16;
   static int fontSizePixels(int htmlSize);
   static QColor linkColor() { return {0x00, 0x00, 0xEE}; }
-  // The longest part of a block handed out at once, in characters.
-  static constexpr qsizetype kLongestBlock = 4096;
+  // The longest part of a block handed out at once, in characters: a
+  // longer unbroken word takes a while to break into lines.
+  static constexpr qsizetype kLongestBlock = 1024;
   // How much of the page one read goes through, in characters, at most
   // (and the rest of the piece of markup it is in).
-  static constexpr qsizetype kCharactersAtATime = 32768;
+  static constexpr qsizetype kCharactersAtATime = 16384;
 
   explicit PageMarkup(QString html);
 
