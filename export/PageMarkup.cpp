@@ -448,6 +448,7 @@ void PageMarkup::text(QStringView text) {
     }
     qsizetype part = std::min(shown.size() - from, kLongestBlock - blockLength_);
     if (from + part < shown.size() && shown[from + part - 1].isHighSurrogate()) ++part;  // a character stays whole
+    lastWasSpace_ = shown[from + part - 1] == u' ';  // a cut after this part trims its blank
     append(shown.mid(from, part));
     from += part;
   }
