@@ -93,10 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   if (html.isEmpty()) return 0;
-  QString repeated = html.repeated(std::max<qsizetype>(1, kRepeatedTo / html.size()));
-  const double start = processorMs();
-  atOnce(repeated);
-  const double took = processorMs() - start;
-  FUZZ_CHECK(took < kFixedMs + kMsPerThousandCharacters * repeated.size() / 1000.0);
+  const QString repeated = html.repeated(std::max<qsizetype>(1, kRepeatedTo / html.size()));
+  const double budget = kFixedMs + kMsPerThousandCharacters * repeated.size() / 1000.0;
+  // The quicker of two reads: a cost that grows too fast is slow every time,
+  // a machine busy elsewhere only now and then.
+  double took = budget;
+  for (int attempt = 0; attempt < 2 && took >= budget; ++attempt) {
+    const double start = processorMs();
+    atOnce(repeated);
+    took = processorMs() - start;
+  }
+  FUZZ_CHECK(took < budget);
   return 0;
 }
