@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
-#include <cmath>
 
 #include "accessibility/AccessibleControls.h"
 #include "app/Module1.h"
@@ -16,13 +15,6 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "speech/ReadAloud.h"
-
-namespace {
-
-// The whole pixels that hold at least the given twips.
-int pixelsHolding(double twips) { return static_cast<int>(std::ceil(twips / Twips::perPixel() - 1e-9)); }
-
-}  // namespace
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
@@ -47,7 +39,7 @@ void Form1::PrepareFirstPage() {
   if (FirstActivationDone) return;
   const QRect area = Screen::workArea();
   // Never smaller than the settings allow, however the window is resized.
-  setMinimumSize(QSize(pixelsHolding(Moduleini::kMinimumWidth), pixelsHolding(Moduleini::kMinimumHeight))
+  setMinimumSize(QSize(Twips::pixelsHolding(Moduleini::kMinimumWidth), Twips::pixelsHolding(Moduleini::kMinimumHeight))
                      .boundedTo(area.size()));
   // A size or place saved on a larger screen is brought onto this one.
   NormalGeometry = Screen::fitInto(geometry(), area);

@@ -367,6 +367,7 @@ class Form1 : public PictureBox {
   void ReadSearchHistoryFile();
   void WriteBookmarksFile();
   void SaveBookmarksAfterChange();
+  void TakeBookmarksChangedOutside();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.

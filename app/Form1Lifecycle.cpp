@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
+#include "app/ScratchFiles.h"
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusTitle.h"
 #include "export/WebView.h"
@@ -18,6 +19,7 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/EncodingLoss.h"
 #include "platform/EndProgram.h"
+#include "platform/FolderAccess.h"
 #include "platform/InstanceLock.h"
 #include "platform/LineReader.h"
 #include "platform/TextBoxText.h"
@@ -33,6 +35,17 @@ const QString kUnwritableFolderMessage = QStringLiteral(
     "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save Files "
     "for Search, Bookmark, and Mark-Up. Program will End.");
 
+// Read-only media keep the program's own sentence; any other cause (a
+// shared folder of another user's) is said as it is. Both name the folder
+// and the system's reason.
+QString unwritableFolderMessage(const QString& folder, const FolderAccess::Answer& access) {
+  if (access.outcome == FolderAccess::Answer::Outcome::ReadOnlyMedium)
+    return kUnwritableFolderMessage + QStringLiteral("\n\nThe folder \"%1\" cannot be written: %2.").arg(folder, access.reason);
+  return QStringLiteral("Lumivar cannot create folders and save files for Search, Bookmark, and Mark-Up in \"%1\": "
+                        "%2. Program will End.")
+      .arg(folder, access.reason);
+}
+
 // Started without the folder's lock, the reader runs without the guarantee
 // that no second one shares its files; the user is told so once the folder
 // has proved writable.
@@ -46,15 +59,27 @@ void ReportMissingInstanceLock() {
 
 }  // namespace
 
-// A program folder that takes no new folder (read-only media) ends the
-// program; something else standing in the search logs' place only keeps
-// logs from being saved, so the reader runs on.
+// A program folder where nothing can be saved (read-only media, another
+// user's folder) ends the program before anything is written, even when it
+// already holds the working folders; something else standing in the search
+// logs' place only keeps logs from being saved, so the reader runs on.
 bool Form1::CreateWorkingFolders() {
   Module1::MarkupsFolder = Module1::appFile(QStringLiteral("Markups"));
-  const bool markups = TextFiles::folderExists(Module1::MarkupsFolder) || QDir().mkdir(Module1::MarkupsFolder);
-  const SearchLogsFolder::Made logs = markups ? SearchLogsFolder::make() : SearchLogsFolder::Made{};
-  if (!markups || logs.outcome == SearchLogsFolder::Made::Outcome::Unwritable) {
-    MsgBox(kUnwritableFolderMessage);
+  QString unusable = Module1::AppFolder;
+  FolderAccess::Answer access = FolderAccess::forWriting(Module1::AppFolder);
+  if (access.writable() && !TextFiles::folderExists(Module1::MarkupsFolder) && !QDir().mkdir(Module1::MarkupsFolder)) {
+    unusable = Module1::MarkupsFolder;
+    const bool inTheWay = QFileInfo::exists(unusable) || QFileInfo(unusable).isSymLink();
+    access = {FolderAccess::Answer::Outcome::Refused,
+              inTheWay ? FolderAccess::whatIsInTheWay(unusable) : QStringLiteral("it could not be made")};
+  }
+  const SearchLogsFolder::Made logs = access.writable() ? SearchLogsFolder::make() : SearchLogsFolder::Made{};
+  if (logs.outcome == SearchLogsFolder::Made::Outcome::Unwritable) {
+    unusable = SearchLogsFolder::path();
+    access = {FolderAccess::Answer::Outcome::Refused, QStringLiteral("it could not be made")};
+  }
+  if (!access.writable()) {
+    MsgBox(unwritableFolderMessage(unusable, access));
     endProgram();
     return false;
   }
@@ -132,10 +157,12 @@ void Form1::Form_Activate() {
 void Form1::Form_QueryUnload() { Moduleini::SaveSettings(*this); }
 
 void Form1::Form_Unload() {
-  TextFiles::removeMatching(Module1::AppFolder, QStringLiteral("View"));
-  TextFiles::removeMatching(Module1::AppFolder, QStringLiteral("tmp"));
+  ScratchFiles::remove(Module1::AppFolder);
   BookmarkClicksOff = true;
-  WriteBookmarksFile();
+  // Every change was saved as it was made; the file is written again only
+  // when that failed (or, to report it once more, when it could not be read),
+  // so that what another program wrote or deleted since stays as it is.
+  if (BookmarksFile.unsaved() || BookmarksFile.readFailed()) WriteBookmarksFile();
   WriteSearchHistoryFile();
   endProgram();
 }

@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "app/Form1.h"
@@ -11,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/InstanceLock.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 const QString kAlreadyRunningMessage =
@@ -27,7 +27,15 @@ void EndOnRequest() {
   endProgram();
 }
 
-void Main() { StartIn(Module1::programFolder(QCoreApplication::applicationDirPath())); }
+void Main() {
+  const ProgramFolder::Located folder = ProgramFolder::locate();
+  if (folder.path.isEmpty()) {
+    MsgBox(folder.problem);
+    endProgram();
+    return;
+  }
+  StartIn(Module1::programFolder(folder.path));
+}
 
 void StartIn(const QString& folder) {
   Module1::AppFolder = folder;

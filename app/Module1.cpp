@@ -9,7 +9,9 @@ DisplayText Text;
 
 QString programFolder(const QString& applicationDirPath) {
   QString folder = applicationDirPath;
-  if (folder.endsWith(u'/') || folder.endsWith(u'\\')) folder.chop(1);
+  // Qt separates with "/" on every system; a backslash is a letter of a
+  // Linux name ("Bible\" is a folder of its own).
+  if (folder.endsWith(u'/')) folder.chop(1);
   return folder;
 }
 

@@ -15,7 +15,8 @@ inline const std::vector<QString>& SourceLines() { return Text.SourceLines; }
 inline const std::vector<QString>& DisplayLines() { return Text.DisplayLines; }
 inline int DisplayLineCount() { return Text.DisplayLineCount; }
 
-// The folder of the executable with one trailing separator removed.
+// The folder of the executable with one trailing "/" removed (a drive root
+// "C:/" gives "C:").
 QString programFolder(const QString& applicationDirPath);
 // A file or folder directly inside the program folder, by plain name.
 QString appFile(const QString& name);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Moduleini.h"
+#include "app/ScratchFiles.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ const QStringList& programFolderNames() {
       QStringLiteral("StMaryOrvanne.bmp"), QStringLiteral("BackGround.bmp"), QStringLiteral("OrvanneOverview.html"),
       QStringLiteral("OrvanneMessages.html")};
   return names;
-}
-
-// "View" + a running number + ".html": the HTML view's pages.
-bool isViewPage(QStringView name) {
-  if (!name.startsWith(u"View") || !name.endsWith(u".html")) return false;
-  const QStringView number = name.mid(4, name.size() - 4 - 5);
-  return !number.isEmpty() &&
-         std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -58,7 +51,7 @@ bool isLeftoverName(Folder folder, const QString& name) {
   if (dot < 1 || name.at(dot) != u'.' || !isRandomSuffix(QStringView(name).mid(dot + 1))) return false;
   const QStringView target = QStringView(name).left(dot);
   if (folder == Folder::SearchLogs) return target.endsWith(u".html") && target.size() > 5;
-  return isViewPage(target) || programFolderNames().contains(target);
+  return ScratchFiles::isViewPage(target) || programFolderNames().contains(target);
 }
 
 void remove(const QString& programFolder) {

@@ -1,6 +1,7 @@
 #include "bookmarks/BookmarkItems.h"
 
 #include <QListWidget>
+#include <cstdlib>
 
 namespace {
 constexpr int kEntryRole = Qt::UserRole;
@@ -26,6 +27,15 @@ QStringList entries(const QListWidget& list) {
   all.reserve(list.count());
   for (int i = 0; i < list.count(); ++i) all << entry(*list.item(i));
   return all;
+}
+
+int rowOf(const QListWidget& list, const QString& entry, int near) {
+  int found = -1;
+  for (int row = 0; row < list.count(); ++row) {
+    if (BookmarkItems::entry(*list.item(row)) != entry) continue;
+    if (found < 0 || std::abs(row - near) < std::abs(found - near)) found = row;
+  }
+  return found;
 }
 
 }  // namespace BookmarkItems

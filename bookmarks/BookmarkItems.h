@@ -15,4 +15,7 @@ QListWidgetItem* append(QListWidget& list, const QString& entry);
 QString entry(const QListWidgetItem& item);
 void setEntry(QListWidgetItem& item, const QString& entry);
 QStringList entries(const QListWidget& list);
+// The row holding that entry, the one nearest `near` when several do; -1
+// when none does.
+int rowOf(const QListWidget& list, const QString& entry, int near);
 }  // namespace BookmarkItems

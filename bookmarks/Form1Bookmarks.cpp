@@ -70,6 +70,22 @@ void Form1::SaveBookmarksAfterChange() {
   if (!BookmarksFile.readFailed()) WriteBookmarksFile();
 }
 
+// Another program (a sync client bringing a bookmark made elsewhere, an
+// editor) may have changed the file since it was read or written: the list
+// then takes the file as it now is, the same entry selected, so that the
+// user's change is made to that and nothing from elsewhere is lost.
+void Form1::TakeBookmarksChangedOutside() {
+  if (!BookmarksFile.changedOutside()) return;
+  const int row = SelectedBookmark();
+  const QString selected = row >= 0 ? BookmarkItems::entry(*List2->item(row)) : QString();
+  const QScopedValueRollback noJump(BookmarkClicksOff, true);
+  List2->clear();
+  ReadBookmarksFile();
+  const int kept = row >= 0 ? BookmarkItems::rowOf(*List2, selected, row) : -1;
+  List2->setCurrentRow(kept);
+  if (kept < 0) List2->clearSelection();
+}
+
 int Form1::SelectedBookmark() const {
   const QList<QListWidgetItem*> selected = List2->selectedItems();
   return selected.isEmpty() ? -1 : List2->row(selected.first());
@@ -89,6 +105,7 @@ void Form1::CommandBookmark_Click() {
   const std::vector<QString>& source = Module1::SourceLines();
   while (SelStartLine > 1 && source[SelStartLine].isEmpty()) --SelStartLine;
   CommandSetFocus->setFocus();
+  TakeBookmarksChangedOutside();
   BookmarkItems::append(*List2, BookmarkEntry::forLine(display[SelStartLine]));
   SaveBookmarksAfterChange();
 }
@@ -115,7 +132,10 @@ void Form1::List2_Click() {
 // The first click opens the box on the entry's label, the second gives the
 // entry the typed label (an empty box changes nothing) and closes it.
 void Form1::CommandRename_Click() {
+  TakeBookmarksChangedOutside();
   const int selected = SelectedBookmark();
+  // The entry being renamed was deleted elsewhere: there is nothing to rename.
+  if (selected < 0 && !Text3->isHidden()) EndRename();
   if (selected < 0) return;
   const QScopedValueRollback noJump(BookmarkClicksOff, true);
   QListWidgetItem& item = *List2->item(selected);
@@ -151,6 +171,7 @@ void Form1::EndRename() {
 
 // Moving only reorders: the moved entry stays selected without a jump.
 void Form1::PictureList2Move_Click(int index) {
+  TakeBookmarksChangedOutside();
   const int from = SelectedBookmark();
   const int to = index == 1 ? from - 1 : from + 1;
   if (from < 0 || to < 0 || to >= List2->count()) return;
@@ -165,6 +186,7 @@ void Form1::CommandDelete_Click() { mDelete->popup(QCursor::pos()); }
 // A rename in progress ends with the entry it was for: its box would
 // otherwise wait on an entry that is gone, with the list disabled.
 void Form1::mDeleteSelected_Click() {
+  TakeBookmarksChangedOutside();
   const int selected = SelectedBookmark();
   if (selected < 0) return;
   EndRename();
@@ -177,6 +199,8 @@ void Form1::mDeleteSelected_Click() {
 }
 
 void Form1::mClearList_Click() {
+  // The question is asked about the list as the file now holds it.
+  TakeBookmarksChangedOutside();
   if (List2->count() == 0) return;
   if (MsgBox(QStringLiteral("Are you sure you want to Clear Bookmarks List"), MsgButtons::YesNo) != MsgAnswer::Yes)
     return;

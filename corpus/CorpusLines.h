@@ -23,6 +23,16 @@ constexpr qsizetype kVerseNumberLength = 2;
 inline bool isVerseStart(const QString& line) {
   return !line.isEmpty() && line.at(0) >= u'1' && line.at(0) <= u'9';
 }
+// A verse start line's text after its number and the point that marks a
+// paragraph: "1. Au commencement" and "10. Jésus enseignait" alike (the
+// point of a two-digit number comes after the number's two characters).
+inline QString afterVerseNumber(const QString& line) {
+  const qsizetype start = line.size() > kVerseNumberLength && line.at(kVerseNumberLength) == u'.' &&
+                                  line.at(1).isDigit()
+                              ? kVerseNumberLength + 1
+                              : kVerseNumberLength;
+  return line.mid(start);
+}
 // A line of the text's arrays; an index outside them reads as an empty line.
 inline const QString& lineAt(const std::vector<QString>& lines, int index) {
   static const QString empty;

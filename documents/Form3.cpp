@@ -5,6 +5,7 @@
 
 #include "documents/DocumentPictures.h"
 #include "documents/NotesFile.h"
+#include "platform/Dialogs.h"
 #include "platform/EncodingLoss.h"
 #include "platform/Gradient.h"
 #include "platform/Palette.h"
@@ -86,14 +87,35 @@ void Form3::ShowCentred() {
 }
 
 // Failures are shown by the file itself; a notes file that could not be
-// read when the editor opened is never saved over.
+// read when the editor opened is never saved over, and one that another
+// program changed since is saved over only when the user says so.
 void Form3::CommandSave_Click() {
+  if (!SaveOverOutsideChange()) return;
   const QString text = textBoxText(*Text1);
   if (!AcceptEncodingLoss(text, QStringLiteral("The notes file"))) return;
   if (const std::optional<QByteArray> bytes = NotesFile::savedBytes(text, opened_))
     Notes.write(*bytes);
   else
     Notes.remove();
+}
+
+// As a text editor does when its file changed on disk: the user keeps this
+// window's text (saved over the file) or takes the file's (the window shows
+// it again, unsaved changes dropped); Cancel leaves both as they are.
+bool Form3::SaveOverOutsideChange() {
+  if (!Notes.changedOutside()) return true;
+  const MsgAnswer answer = MsgBox(
+      QStringLiteral("The notes file \"%1\" was changed by another program since it was opened here.\n\n"
+                     "Yes: save this window's text over it.\n"
+                     "No: show the file as it now is, leaving this window's changes unsaved.\n"
+                     "Cancel: change nothing.")
+          .arg(Notes.path()),
+      MsgButtons::YesNoCancel, QStringLiteral("Notes"));
+  if (answer == MsgAnswer::No) {
+    const std::optional<QByteArray> bytes = Notes.read();
+    Text1->setPlainText(bytes ? NotesFile::editorText(*bytes) : QString());
+  }
+  return answer == MsgAnswer::Yes;
 }
 
 void Form3::resizeEvent(QResizeEvent* event) {

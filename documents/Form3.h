@@ -37,6 +37,7 @@ class Form3 : public QWidget {
   void initControls();
   void initText();
   void PictureTop_Paint();
+  bool SaveOverOutsideChange();
   void ShowCentred();
 
   std::optional<NotesFile::Opened> opened_;

@@ -12,6 +12,6 @@ FileResult WriteCorpusCopy() {
 }
 
 void DeleteCorpusCopy() {
-  // A copy that cannot be deleted now goes with the other "tmp" files at exit.
+  // A copy that cannot be deleted now goes with the other scratch files at exit.
   [[maybe_unused]] const FileResult removed = TextFiles::removeOwn(CorpusCopyPath());
 }

@@ -3,8 +3,8 @@
 # folder (the machine's own ~/.local is never touched): checks the menu entry
 # and metainfo with the desktop's validators, starts the program from the
 # entry's command line on a virtual screen and closes it, installs over it
-# with the user's files present, uninstalls it, and checks that a missing or
-# read-only ~/.local is refused with nothing changed.
+# with the user's files present, uninstalls it, checks that a missing ~/.local
+# is made (mode 0700) and that a read-only one is refused with nothing changed.
 #   bash install/test-install.sh BUILD_DIR
 set -euo pipefail
 shopt -s inherit_errexit
@@ -80,12 +80,11 @@ install_read_only() {
 
 test_missing_local() {
   new_home missing
-  local out
-  out="$(bash "$installer" --build-dir "$build" 2>&1)" && fail "installed without ~/.local"
-  grep -qF "$HOME/.local does not exist" <<<"$out" || fail "unclear message without ~/.local: $out"
-  grep -qF "Nothing was changed" <<<"$out" || fail "the message does not say nothing changed: $out"
-  [ -z "$(ls -A "$HOME")" ] || fail "a home without ~/.local was changed"
-  echo "ok: a missing ~/.local is refused"
+  bash "$installer" --build-dir "$build" >/dev/null || fail "no install into a home without ~/.local"
+  [ -x "$HOME/.local/share/lumivar/lumivar" ] || fail "the program is not installed in a new ~/.local"
+  [ "$(stat -c %a "$HOME/.local") $(stat -c %a "$HOME/.local/share")" = "700 700" ] ||
+    fail "the new data folders are not private to the user (mode 0700)"
+  echo "ok: a missing ~/.local is made, private to the user, and the reader installed"
 }
 
 test_read_only_local() {

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 
 namespace {
@@ -18,5 +19,5 @@ Dialogs* Dialogs::install(Dialogs* dialogs) {
 }
 
 MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) {
-  return Dialogs::current().messageBox(prompt, buttons, title, icon);
+  return Dialogs::current().messageBox(ProgramFolder::shown(prompt), buttons, title, icon);
 }

@@ -19,7 +19,12 @@ void endProgram() {
     return;
   }
   InstanceLock::release();
-  std::fflush(nullptr);
+  // Only the program's own streams: flushing every stream (fflush(nullptr))
+  // waits for each one's lock, and a library's reader thread can hold its
+  // stream's lock for ever while it waits on a service (the speech
+  // service's connection does), which would keep the program from ending.
+  std::fflush(stdout);
+  std::fflush(stderr);
   std::_Exit(0);
 }
 

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/ProgramFolder.h"
+
 namespace ProgramLauncher {
 
 namespace {
@@ -12,12 +14,12 @@ Launcher* installed = nullptr;
 
 bool startProgram(const QString& absolutePath) {
   if (installed) return installed->startProgram(absolutePath);
-  return QProcess::startDetached(absolutePath, {});
+  return QProcess::startDetached(ProgramFolder::forOtherPrograms(absolutePath), {});
 }
 
 bool openDocument(const QString& path) {
   if (installed) return installed->openDocument(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ProgramFolder::forOtherPrograms(path)));
 }
 
 Launcher* install(Launcher* launcher) {

@@ -1,6 +1,5 @@
 #include "platform/TextFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -183,12 +182,5 @@ QString withCrLf(const QString& boxText) { return QString(boxText).replace(u'\n'
 QString withLf(const QString& fileText) { return QString(fileText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 bool folderExists(const QString& path) { return QFileInfo(path).isDir(); }
-
-void removeMatching(const QString& folder, const QString& prefix) {
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (name.startsWith(prefix, Qt::CaseInsensitive)) QFile::remove(dir.filePath(name));
-  }
-}
 
 }  // namespace TextFiles

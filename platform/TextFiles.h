@@ -72,9 +72,5 @@ bool folderExists(const QString& path);
 // Text boxes keep "\n" between lines, the files CR LF.
 QString withCrLf(const QString& boxText);
 QString withLf(const QString& fileText);
-// Deletes every entry of the folder (file or link, never what a link points
-// to) whose name begins with prefix, in any letter case ("View" takes
-// "View1.html" and "view2.htm").
-void removeMatching(const QString& folder, const QString& prefix);
 
 }  // namespace TextFiles

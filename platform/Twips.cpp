@@ -40,9 +40,13 @@ QRectF storedTwips(const QWidget* widget) {
   QRectF twips = stored.isValid() ? stored.toRectF() : QRectF();
   const QRectF pixels = pixelGeometry(widget);
   // A value whose pixel no longer matches (moved by other means) is re-read.
+  // A size the widget was made just large enough to hold (a minimum size
+  // rounds up to whole pixels) still reads as that size.
   for (int which = 0; which < 4; ++which) {
-    if (!stored.isValid() || Twips::toPixels(component(twips, which)) != component(pixels, which))
-      setComponent(twips, which, Twips::fromPixels(component(pixels, which)));
+    const double value = component(twips, which);
+    const double shown = component(pixels, which);
+    const bool matches = Twips::toPixels(value) == shown || (which >= 2 && Twips::pixelsHolding(value) == shown);
+    if (!stored.isValid() || !matches) setComponent(twips, which, Twips::fromPixels(shown));
   }
   return twips;
 }
@@ -84,6 +88,8 @@ double perPixel() {
 }
 
 int toPixels(double twips) { return static_cast<int>(std::lround(twips / perPixel())); }
+
+int pixelsHolding(double twips) { return static_cast<int>(std::ceil(twips / perPixel() - 1e-9)); }
 
 double fromPixels(double pixels) { return pixels * perPixel(); }
 

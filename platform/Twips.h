@@ -10,6 +10,8 @@ class QRectF;
 namespace Twips {
 double perPixel();
 int toPixels(double twips);
+// The whole pixels that hold at least the given twips.
+int pixelsHolding(double twips);
 double fromPixels(double pixels);
 QPointF pointFromPixels(const QPointF& pixels);
 

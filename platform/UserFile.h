@@ -26,11 +26,24 @@ class UserFile {
   bool write(const QByteArray& bytes);
   // Deletes the file if there is one; a file that could not be read is kept.
   bool remove();
+  // Whether another program (a sync client, an editor, a shell) changed or
+  // deleted the file since this one last read or wrote it, so that it is
+  // taken again before it is written over. False before the first read.
+  bool changedOutside() const;
+  // Whether the last write or delete failed, so the file does not hold what
+  // the program last meant it to.
+  bool unsaved() const { return unsaved_; }
 
  private:
+  void remember(const std::optional<QByteArray>& bytes);
+
   QString path_;
   qint64 sizeLimit_;
   bool readFailed_ = false;
+  bool unsaved_ = false;
+  // A digest of what the file held when last read or written; empty for no
+  // file; nothing before the first read.
+  std::optional<QByteArray> seen_;
 };
 
 // Writes one of the program's own files (TextFiles::writeOwnBytes); false,

@@ -4,6 +4,8 @@
 # those already present.
 set -euo pipefail
 
+# Wayland desktops: Qt's Wayland plugin, so that Qt may choose the platform
+# there instead of running through XWayland.
 # Reading aloud: Qt's text-to-speech (its headers need qt6-declarative-dev's
 # QtQmlIntegration on Debian 12) with speech-dispatcher and espeak-ng's voices.
 # The accessibility check: a D-Bus session, the AT-SPI registry, its Python
@@ -11,7 +13,7 @@ set -euo pipefail
 # xclip to read what Ctrl+C copied. The install check: the desktop entry and
 # metainfo validators, and xprop for the window's class and icon.
 packages=(cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation xvfb xauth
+          qt6-wayland fonts-liberation xvfb xauth
           qt6-svg-dev desktop-file-utils appstream x11-utils
           qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
           dbus-daemon at-spi2-core python3-pyatspi xdotool xclip "$@")

@@ -54,16 +54,14 @@ parse_arguments() {
   return 0
 }
 
-# The user's data folder, and the folder that must already be there for it:
-# ~/.local, or $XDG_DATA_HOME itself when that is set.
+# The user's data folder: ~/.local/share, or $XDG_DATA_HOME when that is set.
 locate_data_folder() {
   if [[ "${XDG_DATA_HOME:-}" == /* ]]; then
-    data_home="${XDG_DATA_HOME%/}" base="${XDG_DATA_HOME%/}"
+    data_home="${XDG_DATA_HOME%/}"
   else
     [ -n "${HOME:-}" ] || fail "Cannot $action Lumivar: HOME is not set. Nothing was changed."
-    data_home="$HOME/.local/share" base="$HOME/.local"
+    data_home="$HOME/.local/share"
   fi
-  [ -d "$base" ] || fail "Cannot $action Lumivar: $base does not exist. Create it (mkdir -p $data_home) and run this again. Nothing was changed."
   app_dir="$(realpath -m -s -- "${prefix:-$data_home/lumivar}")"
   # The folder is written into the menu entry's command line, quoted.
   case "$app_dir" in
@@ -165,9 +163,22 @@ install_desktop_files() {
   touch -- "$data_home/icons/hicolor"
 }
 
+# Makes the data folder and each missing folder above it private to the user
+# (mode 0700), as the XDG Base Directory specification asks: a new account
+# has no ~/.local until something makes it.
+make_data_folder() {
+  local dir="$data_home" missing=()
+  while [ ! -d "$dir" ]; do
+    missing=("$dir" "${missing[@]}")
+    dir="$(dirname "$dir")"
+  done
+  for dir in "${missing[@]}"; do mkdir -m 0700 -- "$dir"; done
+}
+
 install_program() {
   check_install
   build_program
+  make_data_folder
   local kept installed file
   while IFS= read -r file; do check_writable "$data_home/$(dirname "$file")"; done < <(staged_files)
   kept="$(user_files)"

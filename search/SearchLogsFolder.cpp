@@ -4,18 +4,11 @@
 #include <QFileInfo>
 
 #include "app/Module1.h"
+#include "platform/FolderAccess.h"
 
 namespace {
 
 using Made = SearchLogsFolder::Made;
-
-// Why what has the folder's name is not a folder.
-QString whatIsInTheWay(const QFileInfo& entry) {
-  if (!entry.isSymLink()) return QStringLiteral("a file of that name is in the way");
-  const QString target = entry.symLinkTarget();
-  if (!QFileInfo::exists(target)) return QStringLiteral("it is a link to \"%1\", which does not exist").arg(target);
-  return QStringLiteral("it is a link to \"%1\", which is not a folder").arg(target);
-}
 
 }  // namespace
 
@@ -26,7 +19,7 @@ QString path() { return Module1::appFile(QStringLiteral("SearchLogs")); }
 Made make() {
   const QFileInfo entry(path());
   if (entry.isDir() || QDir().mkdir(path())) return {};
-  if (entry.exists() || entry.isSymLink()) return {Made::Outcome::InTheWay, whatIsInTheWay(entry)};
+  if (entry.exists() || entry.isSymLink()) return {Made::Outcome::InTheWay, FolderAccess::whatIsInTheWay(path())};
   return {Made::Outcome::Unwritable, {}};
 }
 

@@ -41,7 +41,7 @@ QString wholeLines(const std::vector<QString>& displayLines, int from, int to, V
       const QString heading = CorpusLines::headingText(line) + kCrLf + kCrLf;
       text += text.isEmpty() ? heading : kCrLf + kCrLf + heading;
     } else if (CorpusLines::isVerseStart(line)) {
-      text += u' ' + (numbers == VerseNumbers::Keep ? line : CorpusLines::trimBlanks(line.mid(CorpusLines::kVerseNumberLength)));
+      text += u' ' + (numbers == VerseNumbers::Keep ? line : CorpusLines::trimBlanks(CorpusLines::afterVerseNumber(line)));
     } else {
       text += line;
     }

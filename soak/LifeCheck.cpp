@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
+#include "app/ScratchFiles.h"
 #include "app/SettingsValues.h"
 #include "bookmarks/BookmarkItems.h"
 #include "platform/LineReader.h"
@@ -149,14 +150,13 @@ void LifeCheck::checkHistory() {
                           .arg(shortened(historyReloaded_), shortened(historyReadBack())));
 }
 
-// Pages, copies and half-written files go at exit ("View*", "tmp*", and a
-// replacement file's temporary twin "name.XXXXXX").
+// Pages, copies and half-written files go at exit (the program's scratch
+// files, and a replacement file's temporary twin "name.XXXXXX").
 void LifeCheck::checkNoScratchFiles() const {
   static const QRegularExpression twin(QStringLiteral(R"(\.(html?|txt|dat|ini|bmp|hb)\.[A-Za-z0-9]{6}$)"),
                                        QRegularExpression::CaseInsensitiveOption);
   for (const QString& name : QDir(Module1::AppFolder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (name.startsWith(QLatin1String("View"), Qt::CaseInsensitive) || name.startsWith(QLatin1String("tmp"), Qt::CaseInsensitive) ||
-        twin.match(name).hasMatch())
+    if (ScratchFiles::isScratchName(name) || twin.match(name).hasMatch())
       SoakFailure::fail(QStringLiteral("\"%1\" is left in the program folder after closing").arg(name));
   }
 }

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <sys/stat.h>
 
 #include "bookmarks/BookmarkEntry.h"
@@ -40,6 +41,11 @@ class BookmarksTest : public PageMouseFixture {
     const QRect item = form->List2->visualItemRect(form->List2->item(index));
     send(form->List2->viewport(), QEvent::MouseButtonPress, item.center(), Qt::LeftButton, Qt::LeftButton);
     send(form->List2->viewport(), QEvent::MouseButtonRelease, item.center(), Qt::LeftButton, Qt::NoButton);
+  }
+  // Selects an entry without a jump, as a move or a rename leaves it selected.
+  void choose(int index) {
+    const QScopedValueRollback noJump(form->BookmarkClicksOff, true);
+    form->List2->setCurrentRow(index);
   }
   void rename(const QString& label) {
     click(form->CommandRename);
@@ -203,6 +209,11 @@ TEST_F(BookmarksTest, EntriesReadFromTheFileGoBackUnchanged) {
   openWindow();
   EXPECT_EQ(entries(), lines);
   EXPECT_EQ(form->List2->item(1)->text().size(), BookmarkItems::kShownCharacters);
+  // Written again from the list (one entry moved down and back up).
+  choose(0);
+  form->PictureList2Move_Click(2);
+  form->PictureList2Move_Click(1);
+  EXPECT_EQ(folder.read(kFile), bytes);
   form->Form_Unload();
   EXPECT_EQ(folder.read(kFile), bytes);
 }
@@ -214,9 +225,59 @@ TEST_F(BookmarksTest, AnEmptyListAtExitDeletesTheFile) {
   EXPECT_EQ(form->pLineNo, 1);
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_TRUE(dialogs.shown.back().prompt.contains("Texte absent"));
-  form->List2->clear();
+  choose(0);
+  form->mDeleteSelected_Click();
+  EXPECT_FALSE(folder.exists(kFile));
   form->Form_Unload();
   EXPECT_FALSE(folder.exists(kFile));
+}
+
+// Another program may change the file while the reader runs (a sync client
+// bringing a bookmark made on another computer, a line appended from a
+// shell): the user's own change is made to the file as it now is, and the
+// exit, with nothing of this run left to save, leaves the file as it is.
+TEST_F(BookmarksTest, AChangeMadeOutsideIsKeptAndTheUsersChangeIsMadeToIt) {
+  const QString one = QStringLiteral("Un~Au commencement"), two = QStringLiteral("Deux~Il y eut");
+  const QString outside = QStringLiteral("Ailleurs~Jean 3:16"), later = QStringLiteral("Plus tard~Luc 2");
+  folder.write(kFile, fileOf({one, two}));
+  openWindow();
+  choose(0);
+  folder.write(kFile, fileOf({one, two, outside}));
+  form->mDeleteSelected_Click();
+  EXPECT_EQ(entries(), (QStringList{two, outside}));
+  EXPECT_EQ(folder.read(kFile), fileOf({two, outside}));
+
+  // A rename goes to its own entry, wherever an outside line moved it.
+  choose(0);
+  click(form->CommandRename);
+  folder.write(kFile, fileOf({later, two, outside}));
+  form->Text3->setText(QStringLiteral("Nom"));
+  click(form->CommandRename);
+  const QString renamed = BookmarkEntry::renamed(QStringLiteral("Nom"), BookmarkEntry::split(two).key);
+  EXPECT_EQ(entries(), (QStringList{later, renamed, outside}));
+  EXPECT_EQ(folder.read(kFile), fileOf({later, renamed, outside}));
+
+  folder.write(kFile, fileOf({later, renamed, outside, one}));
+  form->Form_Unload();
+  EXPECT_EQ(folder.read(kFile), fileOf({later, renamed, outside, one}));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(BookmarksTest, AFileDeletedOutsideStaysDeletedAndTheNextChangeStartsItAnew) {
+  const QString one = QStringLiteral("Un~Au commencement"), two = QStringLiteral("Deux~Il y eut");
+  folder.write(kFile, fileOf({one, two}));
+  openWindow();
+  ASSERT_TRUE(QFile::remove(folder.file(kFile)));
+  form->Form_Unload();
+  EXPECT_FALSE(folder.exists(kFile));
+
+  openWindow();
+  EXPECT_TRUE(entries().isEmpty());
+  folder.write(kFile, fileOf({one, two}));
+  choose(-1);
+  form->PictureList2Move_Click(2);  // nothing selected: nothing moves, the file is taken
+  EXPECT_EQ(entries(), (QStringList{one, two}));
+  EXPECT_EQ(folder.read(kFile), fileOf({one, two}));
 }
 
 TEST_F(BookmarksTest, AnEntryLongerThanTheListIsCutAtItsEdge) {

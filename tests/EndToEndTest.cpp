@@ -10,8 +10,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,16 +43,21 @@ class ProgramCopy {
 };
 
 // The unpacked text exists while the splash shows and is gone once the main
-// window is up; true when it was seen to come and go.
-bool waitForMainWindow(const QTemporaryDir& folder) {
-  const QString unpacked = folder.filePath("~HolyBible");
+// window is up; true when it was seen to come and go. The folder is given
+// by its bytes, which need not be UTF-8.
+bool waitForMainWindow(const std::filesystem::path& folder) {
+  const std::filesystem::path unpacked = folder / "~HolyBible";
   bool sawUnpacked = false;
-  for (int i = 0; i < 300 && (!sawUnpacked || QFileInfo(unpacked).isFile()); ++i) {
-    sawUnpacked = sawUnpacked || QFileInfo(unpacked).isFile();
+  for (int i = 0; i < 300 && (!sawUnpacked || std::filesystem::is_regular_file(unpacked)); ++i) {
+    sawUnpacked = sawUnpacked || std::filesystem::is_regular_file(unpacked);
     QThread::msleep(20);
   }
   QThread::msleep(500);
-  return sawUnpacked && !QFileInfo::exists(unpacked);
+  return sawUnpacked && !std::filesystem::exists(unpacked);
+}
+
+bool waitForMainWindow(const QTemporaryDir& folder) {
+  return waitForMainWindow(std::filesystem::path(QFile::encodeName(folder.path()).toStdString()));
 }
 
 void endNormally(QProcess& process) {
@@ -77,10 +88,13 @@ TEST(EndToEnd, StartsInAFreshFolderAndEndsKeepingTheUsersFiles) {
   ASSERT_TRUE(process->waitForStarted(5000));
   EXPECT_TRUE(waitForMainWindow(folder));
   ASSERT_EQ(process->state(), QProcess::Running);
+  // A bookmark brought from another computer by a sync client while the reader runs.
+  const QByteArray synced = bookmarks + "Ailleurs~Jean 3:16\r\n";
+  ASSERT_TRUE(writeFileBytes(folder.filePath("BookmarksLumivar.dat"), synced));
   endNormally(*process);
 
   EXPECT_EQ(readFileBytes(folder.filePath("Lumivar.ini")), QByteArray("[Settings]\r\nForm1WS=2\r\n"));
-  EXPECT_EQ(readFileBytes(folder.filePath("BookmarksLumivar.dat")), bookmarks);
+  EXPECT_EQ(readFileBytes(folder.filePath("BookmarksLumivar.dat")), synced);
   EXPECT_EQ(readFileBytes(folder.filePath("SearchLumivar.dat")), QByteArray("\"lumi\xE8re\"\r\n"));
   EXPECT_TRUE(QDir(folder.filePath("Markups")).exists());
   EXPECT_TRUE(QDir(folder.filePath("SearchLogs")).exists());
@@ -172,6 +186,59 @@ TEST(EndToEnd, ALeftoverLockFileNeverKeepsTheProgramOut) {
     EXPECT_FALSE(QFileInfo(folder.filePath("Lumivar.lock")).isSymLink()) << name;
   }
   EXPECT_TRUE(entriesOf(elsewhere).isEmpty());
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeContent(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Folders whose names are not what Qt's UTF-8 view of a name can hold (an
+// older system's Latin-1) or that end in a backslash (a letter of a Linux
+// name): the user's files are read and written there, the program's own
+// leftovers removed there, and nothing is written anywhere else.
+TEST(EndToEnd, AFolderNamedInAnotherEncodingOrEndingInABackslashIsUsedAsItIs) {
+  for (const std::string name : {std::string("caf\xE9 lecteur"), std::string("Bible\\")}) {
+    QTemporaryDir parent;
+    const std::filesystem::path outside(QFile::encodeName(parent.path()).toStdString());
+    const std::filesystem::path folder = outside / name;
+    ASSERT_TRUE(std::filesystem::create_directory(folder)) << name;
+    std::filesystem::copy_file(LUMIVAR_BINARY, folder / "lumivar");
+    // Started through a link of a plain name; the system names the program by its real folder.
+    ASSERT_EQ(::symlink((folder / "lumivar").c_str(), (outside / "start").c_str()), 0) << name;
+    writeContent(folder / "Lumivar.ini", "[Settings]\r\nForm1WS=2\r\nNote=gard\xE9" "e\r\n");
+    writeContent(folder / "Viewing plan 2027.txt", "mine");
+    writeContent(folder / "View4.html", "left by a crash");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QFile::decodeName((outside / "start").c_str()), {});
+    ASSERT_TRUE(process.waitForStarted(5000)) << name;
+    EXPECT_TRUE(waitForMainWindow(folder)) << name;
+    ASSERT_EQ(process.state(), QProcess::Running) << name;
+    endNormally(process);
+
+    EXPECT_EQ(contentOf(folder / "Lumivar.ini"), "[Settings]\r\nForm1WS=2\r\nNote=gard\xE9" "e\r\n") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Markups")) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "SearchLogs")) << name;
+    EXPECT_EQ(contentOf(folder / "Viewing plan 2027.txt"), "mine") << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "View4.html")) << name;
+    EXPECT_EQ(namesIn(outside), (std::set<std::string>{name, "start"})) << name;
+  }
+  for (const char* name : {"/Lumivar.ini", "/Markups", "/SearchLogs", "/Lumivar.lock"})
+    EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <functional>
 
+#include "app/ScratchFiles.h"
 #include "export/SaveTarget.h"
 #include "platform/InstanceLock.h"
 #include "platform/TextFiles.h"
@@ -238,7 +239,7 @@ TEST(FileLayer, UserFilesFollowLinksOwnFilesReplaceThem) {
     EXPECT_FALSE(QFileInfo(folder.filePath(name)).isSymLink()) << name;
     EXPECT_EQ(readFileBytes(folder.filePath(name)), "text") << name;
   }
-  TextFiles::removeMatching(folder.path(), "tmp");
+  ScratchFiles::remove(folder.path());
   EXPECT_FALSE(QFileInfo(folder.filePath("tmp.hb")).isSymLink());
   EXPECT_EQ(readFileBytes(victim), "keep");
   EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("planted")));

@@ -80,16 +80,18 @@ TEST_F(HostileFilesTest, UnreadableFilesAreReportedAtStartAndLeftAsTheyWereAtExi
 
 TEST_F(HostileFilesTest, AFullDiskAtExitKeepsEveryFileAndSaysSo) {
   const QByteArray settings = "[Settings]\r\nForm1WS=2\r\nTxtSze=Medium\r\n";
-  const QByteArray bookmarks = "one~one\r\n";
+  const QByteArray bookmarks = "one~one\r\ntwo~two\r\n";
   const QByteArray history = "\"old search\"\r\n";
   folder.write("Lumivar.ini", settings);
   folder.write("BookmarksLumivar.dat", bookmarks);
   folder.write("SearchLumivar.dat", history);
   openWindow();
-  BookmarkItems::append(*form->List2, "two~two");
   form->Text2->setPlainText("new search");
   {
     FullDisk full;
+    // A bookmark change that cannot be saved is tried again at exit.
+    form->List2->setCurrentRow(0);
+    form->mDeleteSelected_Click();
     form->Form_QueryUnload();
     form->Form_Unload();
   }

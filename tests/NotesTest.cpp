@@ -141,4 +141,45 @@ TEST(Notes, FailedSaveIsReported) {
   EXPECT_TRUE(dialogs.shown[0].prompt.contains(folder.file(kNotes)));
 }
 
+// A line another program added while the notes were open is never lost
+// without a word: the user saves over it, takes the file as it now is, or
+// leaves both.
+TEST(Notes, AFileChangedSinceItWasOpenedIsSavedOverOnlyWhenTheUserSaysSo) {
+  TempAppFolder folder;
+  ScriptedDialogs dialogs;
+  folder.write(kNotes, "mes notes\r\n");
+  Form3 editor;
+  editor.mNotes();
+  editor.Text1->setPlainText(QStringLiteral("mes notes\nune ligne d'ici"));
+  const QByteArray outside("mes notes\r\nune ligne d'ailleurs\r\n");
+  folder.write(kNotes, outside);
+
+  dialogs.answers = {MsgAnswer::Cancel};
+  editor.CommandSave_Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].prompt.startsWith("The notes file \"" + folder.file(kNotes) +
+                                                  "\" was changed by another program"));
+  EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(folder.read(kNotes), outside);
+  EXPECT_EQ(shownText(editor), QStringLiteral("mes notes\nune ligne d'ici"));
+
+  dialogs.answers = {MsgAnswer::No};
+  editor.CommandSave_Click();
+  EXPECT_EQ(folder.read(kNotes), outside);
+  EXPECT_EQ(shownText(editor), QStringLiteral("mes notes\nune ligne d'ailleurs"));
+
+  // Taken as it now is, the file saves without a question.
+  editor.Text1->appendPlainText(QStringLiteral("et d'ici"));
+  dialogs.shown.clear();
+  editor.CommandSave_Click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(folder.read(kNotes), "mes notes\r\nune ligne d'ailleurs\r\net d'ici\r\n");
+
+  folder.write(kNotes, "autre\r\n");
+  dialogs.answers = {MsgAnswer::Yes};
+  editor.CommandSave_Click();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(folder.read(kNotes), "mes notes\r\nune ligne d'ailleurs\r\net d'ici\r\n");
+}
+
 }  // namespace

@@ -45,6 +45,18 @@ TEST(ReadingScriptTest, LinesAreReadVerseByVerseWithoutTheirNumbers) {
   for (const Case& c : cases) EXPECT_EQ(ReadingScript::ofLines(kLines, c.from, c.to), c.said) << c.from << ".." << c.to;
 }
 
+// A paragraph begins with its verse number and a point: neither is read,
+// whether the number has one digit or two.
+TEST(ReadingScriptTest, AParagraphsNumberAndPointAreNotRead) {
+  const std::vector<QString> lines = {QString(), QStringLiteral("9. Neuvième."),
+                                      QStringLiteral("10. Jésus enseignait dans une des synagogues."),
+                                      QStringLiteral("11  Et voici.")};
+  EXPECT_EQ(ReadingScript::ofLines(lines, 1, 3),
+            (std::vector<Utterance>{{1, 1, "Neuvième."},
+                                    {2, 2, QStringLiteral("Jésus enseignait dans une des synagogues.")},
+                                    {3, 3, "Et voici."}}));
+}
+
 TEST(ReadingScriptTest, AChapterRunsFromItsHeadingToTheNextOrTheEnd) {
   EXPECT_EQ(ReadingScript::ofChapter(kLines, kLineCount, 5).size(), 3u);
   EXPECT_EQ(ReadingScript::ofChapter(kLines, kLineCount, 1).front().text, "Livre de Test - Chapitre 1");

@@ -41,6 +41,19 @@ TEST_F(SettingsTest, ReadingAppliesLimitsAndSkipsWhatCannotBeUsed) {
   }
 }
 
+// The smallest window is made in whole pixels that hold the smallest size;
+// closed at that size, it saves that size, not the pixels' rounding.
+TEST_F(SettingsTest, TheSmallestSizeIsSavedAsItWasRead) {
+  folder.write("Lumivar.ini", "[Settings]\r\nForm1WS=0\r\nForm1W=5000\r\nForm1H=100\r\n");
+  form = std::make_unique<Form1>();
+  form->Form_Load();
+  form->FillBookLists();
+  form->PrepareFirstPage();
+  Moduleini::SaveSettings(*form);
+  EXPECT_TRUE(folder.read("Lumivar.ini").startsWith("[Settings]\r\nForm1WS=0\r\nForm1W=7000\r\nForm1H=5300\r\n"))
+      << folder.read("Lumivar.ini").toStdString();
+}
+
 TEST_F(SettingsTest, SavingANormalWindowWritesTheCentringPosition) {
   openWindow();
   Twips::resize(form.get(), 12000, 8364);

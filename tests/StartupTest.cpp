@@ -20,7 +20,10 @@
 #include "platform/ShapeBox.h"
 #include "tests/support/MainWindowFixture.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using StartupTest = MainWindowFixture;
 
@@ -33,13 +36,90 @@ TEST_F(StartupTest, UnwritableProgramFolderEndsBeforeWritingAnything) {
   splash.Form_Load();
   EXPECT_THROW(splash.Timer1_Timer(), ProgramEnded);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt,
-            "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save "
-            "Files for Search, Bookmark, and Mark-Up. Program will End.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "Lumivar cannot create folders and save files for Search, Bookmark, and Mark-Up "
+                                     "in \"" + folder.file("Markups") +
+                                         "\": a file of that name is in the way. Program will End.");
   EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
   EXPECT_EQ(dialogs.shown[0].title, "Lumivar");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"Markups"}));
+}
+
+namespace {
+
+// The rights of an ordinary user without a share in the folder: nobody's,
+// while the tests run as root (who may write anywhere), otherwise the
+// folder's own write permission taken away.
+class WithoutWriteRights {
+ public:
+  explicit WithoutWriteRights(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    if (::geteuid() == 0)
+      asRoot_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    else
+      ::chmod(folder_.constData(), 0555);
+  }
+  ~WithoutWriteRights() {
+    if (asRoot_) {
+      [[maybe_unused]] const int user = ::seteuid(0);
+      [[maybe_unused]] const int group = ::setegid(0);
+    } else if (::geteuid() != 0) {
+      ::chmod(folder_.constData(), 0700);
+    }
+  }
+
+ private:
+  QByteArray folder_;
+  bool asRoot_ = false;
+};
+
+// The folder read-only for this test's thread alone, as on a CD or a
+// read-only mount: a read-only bind mount in a mount namespace of its own.
+// False where the system allows none (not root).
+bool mountReadOnly(const QString& folder) {
+  const QByteArray path = QFile::encodeName(folder);
+  return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+QStringList entriesOf(const TempAppFolder& folder) {
+  return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+}  // namespace
+
+// A whole program folder copied to read-only media (its working folders
+// already there) and a folder of another user's: told at start, naming the
+// folder and the system's reason, before anything is written.
+TEST_F(StartupTest, AFolderThatCannotBeWrittenIsToldAtStartWithItsReason) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Markups"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("SearchLogs"));
+  folder.write("BookmarksLumivar.dat", "Un~Au commencement\r\n");
+  const QStringList before = entriesOf(folder);
+  setEndProgramHandler([] { throw ProgramEnded{}; });
+  {
+    WithoutWriteRights anotherUser(folder.path());
+    Form1 window;
+    EXPECT_THROW(window.Form_Load(), ProgramEnded);
+  }
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "Lumivar cannot create folders and save files for Search, Bookmark, and Mark-Up "
+                                     "in \"" + folder.path() + "\": Permission denied. Program will End.");
+  EXPECT_EQ(entriesOf(folder), before);
+
+  if (!mountReadOnly(folder.path())) GTEST_SKIP() << "no read-only mount can be made here (not root)";
+  dialogs.shown.clear();
+  {
+    Form1 window;
+    EXPECT_THROW(window.Form_Load(), ProgramEnded);
+  }
+  ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt,
+            "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save "
+            "Files for Search, Bookmark, and Mark-Up. Program will End.\n\nThe folder \"" + folder.path() +
+                "\" cannot be written: Read-only file system.");
+  EXPECT_EQ(entriesOf(folder), before);
 }
 
 // Only search logs need the folder; the program folder itself is writable.
@@ -53,7 +133,7 @@ TEST_F(StartupTest, ASearchLogsThatIsNoFolderIsNamedAndTheReaderRunsOn) {
       {"a file", [](const TempAppFolder& f) { f.write("SearchLogs", "notes"); }, "a file of that name is in the way"},
       {"a pipe",
        [](const TempAppFolder& f) { mkfifo(QFile::encodeName(f.file("SearchLogs")).constData(), 0600); },
-       "a file of that name is in the way"},
+       "a special file of that name is in the way"},
       {"a dangling link", [](const TempAppFolder& f) { QFile::link(f.file("gone"), f.file("SearchLogs")); },
        "it is a link to \"%1/gone\", which does not exist"},
   };
@@ -135,12 +215,13 @@ TEST_F(StartupTest, ExitWritesBookmarksBackUnchangedAndTheHistoryAsOneQuotedFiel
   EXPECT_FALSE(folder.exists("TmpSearch.html"));
 }
 
-TEST_F(StartupTest, ExitDeletesAnEmptyBookmarkListAndAShortHistory) {
+TEST_F(StartupTest, AnEmptyBookmarkListAndAShortHistoryLeaveNoFile) {
   for (const QString& history : {QString(), QStringLiteral("abc"), QStringLiteral("a\n")}) {
     folder.write("BookmarksLumivar.dat", "old\r\n");
     folder.write("SearchLumivar.dat", "\"old history\"\r\n");
     openWindow();
-    form->List2->clear();
+    dialogs.answers = {MsgAnswer::Yes};
+    form->mClearList_Click();
     form->Text2->setPlainText(history);
     form->Form_Unload();
     EXPECT_FALSE(folder.exists("BookmarksLumivar.dat"));

@@ -58,18 +58,11 @@ TEST(LineReader, SplitsAtCrLfOnly) {
   }
 }
 
-TEST(TextFiles, WritesLinesWithCrLfAndRemovesByPrefixInAnyCase) {
+TEST(TextFiles, WritesLinesWithCrLf) {
   QTemporaryDir dir;
   const QString path = dir.filePath("out.dat");
   ASSERT_TRUE(TextFiles::writeLines(path, {"é", "", "x"}).ok());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("\xE9\r\n\r\nx\r\n"));
-  for (const char* name : {"View1.html", "view2.htm", "tmp.hb", "TmpSearch.html", "Keep.txt", "myView.html"})
-    ASSERT_TRUE(TextFiles::writeBytes(dir.filePath(name), "x").ok());
-  TextFiles::removeMatching(dir.path(), "View");
-  TextFiles::removeMatching(dir.path(), "tmp");
-  QStringList left = QDir(dir.path()).entryList(QDir::Files);
-  left.sort();
-  EXPECT_EQ(left, QStringList({"Keep.txt", "myView.html", "out.dat"}));
 }

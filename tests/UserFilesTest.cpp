@@ -22,6 +22,8 @@ TEST(QuotedField, HistoryIsOneQuotedFieldWithItsLineBreaks) {
 
 TEST(Module1, ProgramFolderLosesOneTrailingSeparator) {
   EXPECT_EQ(Module1::programFolder("/opt/lumivar/"), "/opt/lumivar");
-  EXPECT_EQ(Module1::programFolder("C:\\"), "C:");
+  EXPECT_EQ(Module1::programFolder("C:/"), "C:");
   EXPECT_EQ(Module1::programFolder("/opt/lumivar"), "/opt/lumivar");
+  // A backslash is a letter of a name, not a separator.
+  EXPECT_EQ(Module1::programFolder("/srv/Bible\\"), "/srv/Bible\\");
 }

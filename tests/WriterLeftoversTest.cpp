@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/ScratchFiles.h"
 #include "app/WriterLeftovers.h"
 #include "tests/support/FileBytes.h"
 
@@ -72,6 +73,29 @@ TEST(WriterLeftovers, RemovesLeftoverFilesButNeverLinksFoldersOrTheUsersCopies) 
   EXPECT_TRUE(QFileInfo(dir.filePath("Lumivar.ini.LiNkEd")).isSymLink());
   EXPECT_EQ(readFileBytes(elsewhere.filePath("target")), "kept");
   EXPECT_TRUE(QFileInfo(dir.filePath("NotesLumivar.Dat.FoLdEr")).isDir());
+}
+
+// At exit only the program's own scratch files go: the user's files beside
+// the program stay, whatever their names begin with, and a link of a scratch
+// name goes without what it points to.
+TEST(ScratchFiles, ExitRemovesOnlyTheProgramsOwnFilesAndNeverFollowsALink) {
+  QTemporaryDir folder;
+  QTemporaryDir elsewhere;
+  const QDir dir(folder.path());
+  const QStringList scratch = {"View1.html", "View27.html", "tmp.hb", "tmp.htm", "tmp.bmp", "TmpSearch.html"};
+  const QStringList users = {"Viewing plan 2027.txt", "view.txt", "View.html", "View1.htm", "Viewx.html",
+                             "tmp_export_bookmarks.dat", "TMP sauvegarde notes.txt", "tmp.hb.backup", "TMP.HB",
+                             "tmpsearch.html", "SearchLog.html", "BookmarksLumivar.dat"};
+  for (const QString& name : scratch + users) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
+  ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
+  ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("View3.html")));
+
+  ScratchFiles::remove(folder.path());
+
+  for (const QString& name : scratch) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+  for (const QString& name : users) EXPECT_EQ(readFileBytes(dir.filePath(name)), "x") << name.toStdString();
+  EXPECT_FALSE(QFileInfo(dir.filePath("View3.html")).isSymLink());
+  EXPECT_EQ(readFileBytes(elsewhere.filePath("target")), "kept");
 }
 
 }  // namespace

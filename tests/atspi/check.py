@@ -3,7 +3,7 @@ does: the main window, the text of its first page exactly as printed, the
 page after Page Down and after a Locate, every control by its name, and the
 menu items and the page taking the keyboard as the keys move it.
 
-    check.py PROGRAM CORPUS    (run by run-check.sh inside a D-Bus session and Xvfb)
+    check.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh --dbus)
 
 Exits 0 when all holds, 1 on the first failure, 77 (skipped) when the
 registry cannot start."""
@@ -12,13 +12,16 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import Atspi, Gio, GLib
+SKIPPED = 77
+try:
+    import pyatspi
+    from gi.repository import Atspi, Gio, GLib
+except ImportError:
+    print("SKIP: python3-pyatspi is not installed")
+    sys.exit(SKIPPED)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checked_run import check, run_steps  # noqa: E402
-
-SKIPPED = 77
 LOCATED_WORD = "Gethsémané"
 
 # What each control is called and what it is, as a screen reader says it.

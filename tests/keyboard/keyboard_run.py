@@ -6,7 +6,7 @@ bookmarks the located verse, moves away and jumps back to it from the
 bookmark list. Each step is checked by what it leaves: the files written, the
 windows shown, the page moved (read with Ctrl+C through the clipboard).
 
-    keyboard_run.py PROGRAM CORPUS    (run by run-keyboard-run.sh inside Xvfb)
+    keyboard_run.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh)
 
 There is no window manager on the virtual screen: where one would give the
 keyboard back to a window (a closed message box, Alt+Tab from the viewer),
@@ -16,46 +16,18 @@ holds no "amour"."""
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checked_run import check, run_steps  # noqa: E402
+from virtual_screen import keys, main_window, start, wait_for, window, windows, xdotool  # noqa: E402
 
 SKIPPED = 77
 WORD = "amour"
-MAIN_TITLE = "La Sainte Bible"
 SEPARATOR = "_" * 46
-
-
-def wait_for(condition, seconds=30):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return condition()
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=30).stdout.strip()
-
-
-def keys(*names):
-    """Presses the keys one after the other, as a person would."""
-    xdotool("key", "--delay", "150", *names)
-    time.sleep(0.3)
-
-
-def windows(title):
-    """The shown windows of that exact title."""
-    return xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$").split()
-
-
-def window(title):
-    found = windows(title)
-    return found[0] if found else None
 
 
 def has_keyboard(title):
@@ -90,23 +62,6 @@ def read(path, encoding="cp1252"):
 def corpus_verses(path):
     lines = (line.strip(" ") for line in read(path).split("\r\n"))
     return [line for line in lines if line and line[0] in "123456789"]
-
-
-def start(program):
-    return subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-
-
-def main_window():
-    """The main window, once the splash (of the same title) has gone and it has the keyboard."""
-    check(wait_for(lambda: window(MAIN_TITLE) is not None, 60), "the splash shows")
-    splash = window(MAIN_TITLE)
-    check(wait_for(lambda: windows(MAIN_TITLE) not in ([], [splash]) and len(windows(MAIN_TITLE)) == 1, 60),
-          f"the main window '{MAIN_TITLE}' shows, the splash gone")
-    main = window(MAIN_TITLE)
-    check(wait_for(lambda: xdotool("getwindowfocus") == main, 10), "the main window takes the keyboard")
-    time.sleep(1)
-    return main
 
 
 def save_chapter_as_text(folder, main):
@@ -191,6 +146,9 @@ def jump_back(main, label):
 
 
 def run(program, corpus):
+    if shutil.which("xclip") is None:
+        print("SKIP: xclip is not installed")
+        return SKIPPED
     verses = [verse for verse in corpus_verses(corpus) if WORD in verse.lower()]
     if not verses:
         print(f"SKIP: the embedded text holds no '{WORD}'")

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a Python check against a copy of the program in a fresh folder, on a
+# virtual screen of its own (and, with --dbus, inside a D-Bus session of its
+# own). Skips (exit 77) when a tool it needs is missing.
+#   on-virtual-screen.sh [--dbus] SCRIPT PROGRAM [ARGUMENTS...]
+# SCRIPT gets the copy's path, then the ARGUMENTS.
+set -euo pipefail
+session=()
+if [ "${1:-}" = "--dbus" ]; then
+  session=(dbus-run-session --)
+  shift
+fi
+script="$1"
+program="$2"
+shift 2
+python=/usr/bin/python3
+for tool in xvfb-run xdotool "$python" ${session[0]:+"${session[0]}"}; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+folder="$(mktemp -d)"
+trap 'chmod -R u+w "$folder"; rm -rf "$folder"' EXIT
+mkdir "$folder/reader"
+cp "$program" "$folder/reader/"
+status=0
+# A display number of its own: right after another test, "xvfb-run -a" can
+# pick the number whose server is still going away, and the program then
+# connects to that dying server.
+display=$((100 + RANDOM % 400))
+"${session[@]}" xvfb-run -a -n "$display" -s "-screen 0 1920x1080x24" \
+  "$python" "$script" "$folder/reader/$(basename "$program")" "$@" >"$folder/log" 2>&1 || status=$?
+# The session's own chatter (a refused file limit, activations) is left out.
+grep -v "Failed to set fd limit\|Activating service\|Successfully activated\|SpiRegistry daemon\|XDG_RUNTIME_DIR" \
+  "$folder/log" || true
+exit "$status"
