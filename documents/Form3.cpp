@@ -61,13 +61,19 @@ void Form3::initText() {
 }
 
 void Form3::mNotes() {
-  opened_.reset();
-  if (const auto bytes = Notes.read()) {
-    Text1->setPlainText(NotesFile::editorText(*bytes));
-    opened_ = NotesFile::Opened{*bytes, textBoxText(*Text1)};
-  }
+  if (const auto bytes = Notes.read())
+    showFile(*bytes);
+  else
+    opened_.reset();
   setWindowTitle(QStringLiteral("Notes"));
   ShowCentred();
+}
+
+// The file's text in the editor, kept as opened: saved without a change, the
+// file is written as it was.
+void Form3::showFile(const QByteArray& bytes) {
+  Text1->setPlainText(NotesFile::editorText(bytes));
+  opened_ = NotesFile::Opened{bytes, textBoxText(*Text1)};
 }
 
 void Form3::ShowClipboardText(const QString& text) {
@@ -113,7 +119,8 @@ bool Form3::SaveOverOutsideChange() {
       MsgButtons::YesNoCancel, QStringLiteral("Notes"));
   if (answer == MsgAnswer::No) {
     const std::optional<QByteArray> bytes = Notes.read();
-    Text1->setPlainText(bytes ? NotesFile::editorText(*bytes) : QString());
+    showFile(bytes.value_or(QByteArray()));
+    if (!bytes) opened_.reset();
   }
   return answer == MsgAnswer::Yes;
 }

@@ -38,6 +38,7 @@ class Form3 : public QWidget {
   void initText();
   void PictureTop_Paint();
   bool SaveOverOutsideChange();
+  void showFile(const QByteArray& bytes);
   void ShowCentred();
 
   std::optional<NotesFile::Opened> opened_;

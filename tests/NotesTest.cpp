@@ -182,4 +182,21 @@ TEST(Notes, AFileChangedSinceItWasOpenedIsSavedOverOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(folder.read(kNotes), "mes notes\r\nune ligne d'ailleurs\r\net d'ici\r\n");
 }
 
+// The file taken as another program left it is the file the editor opened:
+// saved without a change, its lone line ends stay.
+TEST(Notes, AFileTakenAsItNowIsSavesBackByteForByte) {
+  TempAppFolder folder;
+  ScriptedDialogs dialogs;
+  folder.write(kNotes, "avant\r\n");
+  Form3 editor;
+  editor.mNotes();
+  folder.write(kNotes, "un\rdeux\nfin");
+  dialogs.answers = {MsgAnswer::No};
+  editor.CommandSave_Click();
+  EXPECT_EQ(shownText(editor), QStringLiteral("un\ndeux\nfin"));
+  editor.CommandSave_Click();
+  EXPECT_EQ(folder.read(kNotes), "un\rdeux\nfin");
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 }  // namespace
