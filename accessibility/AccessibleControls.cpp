@@ -13,6 +13,7 @@
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
+#include "chrome/PaintedButtons.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -81,31 +82,22 @@ void describeSidePanel(Form1& form) {
             {form.Text3, "Bookmark name"},
             {form.CommandBookmark, "Add bookmark"},
             {form.CommandRename, "Rename bookmark"},
-            {form.CommandDelete, "Delete bookmark"},
-            {form.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
-            {form.PictureList2Move[2], "Move bookmark down", QAccessible::Button}});
+            {form.CommandDelete, "Delete bookmark"}});
 }
 
 void describePageControls(Form1& form) {
-  describe({{form.ImageCopy, "Copy selection", QAccessible::Button},
-            {form.ImageChaptCopy, "Copy chapter", QAccessible::Button},
-            {form.ImagePaste, "Paste into notes", QAccessible::Button},
-            {form.ImageCrollTimer, "Automatic scrolling", QAccessible::Button},
-            {form.TextScrollTimer, "Scrolling delay in milliseconds"},
+  describe({{form.TextScrollTimer, "Scrolling delay in milliseconds"},
             {form.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
             {form.PictureScroll[1], "Scroll up", QAccessible::Button},
             {form.PictureScroll[2], "Scroll position", QAccessible::Slider},
             {form.PictureScroll[3], "Scroll down", QAccessible::Button},
             {form.CommandScroll, "Scroll by page", QAccessible::Button},
-            {form.PictureDropBooksList, "Show books", QAccessible::Button},
-            {form.PictureDropChapList, "Show chapters", QAccessible::Button},
             {form.ListBooks, "Books"},
             {form.ListChapters, "Chapters"}});
 }
 
 void describeMenuBar(Form1& form) {
-  describe({{form.ImageSwitchViews, "Switch view", QAccessible::Button},
-            {form.CommandToolBar[0], "Back"},
+  describe({{form.CommandToolBar[0], "Back"},
             {form.CommandToolBar[1], "Forward"},
             {form.WebBrowser1, "HTML view"},
             {form.CheckCopyChapter, "Copy the whole chapter"},
@@ -141,6 +133,8 @@ void describeMainWindow(Form1& form) {
   describePageControls(form);
   describeMenuBar(form);
   describeMenus(form);
+  for (const PaintedButton& button : PaintedButtons::of(form))
+    describe({{button.control, button.name, QAccessible::Button}});
 }
 
 // The rows exist once the window has loaded, before a panel is first filled.

@@ -5,14 +5,7 @@
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageSnapshot.h"
 #include "app/Form1.h"
-#include "app/Module1.h"
-#include "corpus/CorpusLines.h"
 #include "platform/Twips.h"
-
-namespace {
-constexpr double kTextLeft = 100;      // twips, where every row is printed from
-constexpr double kHeadingExtra = 20;   // a heading's shadow makes its row taller
-}  // namespace
 
 PageAccessible::PageAccessible(Form1& form)
     : QAccessibleWidget(form.PictureMessages, QAccessible::EditableText), form_(form) {}
@@ -69,27 +62,18 @@ QString PageAccessible::text(int startOffset, int endOffset) const {
 
 int PageAccessible::characterCount() const { return static_cast<int>(PageSnapshot::of(form_).text().size()); }
 
-double PageAccessible::rowTop(int row) const {
-  double top = 0;
-  for (int above = 0; above < row; ++above)
-    top += form_.LineHeight +
-           (CorpusLines::isHeading(CorpusLines::lineAt(Module1::DisplayLines(), form_.pLineNo + above)) ? kHeadingExtra : 0);
-  return top;
-}
-
 QRect PageAccessible::characterRect(int offset) const {
-  const int row = PageText::rowAt(PageSnapshot::of(form_).rows, offset);
-  const QPoint topLeft(Twips::toPixels(kTextLeft), Twips::toPixels(rowTop(row)));
-  const QSize size(Twips::toPixels(form_.PageTextWidth - kTextLeft), Twips::toPixels(form_.LineHeight));
+  const PageLayout& layout = form_.PaintedPage;
+  if (layout.rows().empty()) return QRect();
+  const PageRow& row = layout.rows()[PageText::rowAt(PageSnapshot::of(form_).rows, offset)];
+  const QPoint topLeft(Twips::toPixels(PageLayout::kTextLeft), Twips::toPixels(row.top));
+  const QSize size(Twips::toPixels(layout.textRight() - PageLayout::kTextLeft), Twips::toPixels(row.height));
   return QRect(form_.PictureMessages->mapToGlobal(topLeft), size);
 }
 
 int PageAccessible::offsetAtPoint(const QPoint& point) const {
-  const PageSnapshot page = PageSnapshot::of(form_);
-  const double y = Twips::fromPixels(form_.PictureMessages->mapFromGlobal(point).y());
-  int row = 0;
-  while (row + 1 < page.rows.size() && rowTop(row + 1) <= y) ++row;
-  return page.rows.isEmpty() || y < 0 ? -1 : PageText::rowRange(page.rows, row, row).start;
+  const int row = form_.PaintedPage.rowAt(Twips::fromPixels(form_.PictureMessages->mapFromGlobal(point).y()));
+  return row < 0 ? -1 : PageText::rowRange(PageSnapshot::of(form_).rows, row, row).start;
 }
 
 // Every character of the text is on the page already.

@@ -32,9 +32,6 @@ class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
-  // The top of a row, in twips from the top of the page.
-  double rowTop(int row) const;
-
   Form1& form_;
   int cursor_ = 0;
   bool announcing_ = false;

@@ -2,18 +2,7 @@
 
 #include <algorithm>
 
-#include "selection/PrintedRow.h"
-
 namespace PageText {
-
-QStringList rows(const std::vector<QString>& displayLines, int top, int last, int lineCount) {
-  // Only the characters are wanted, not where they end.
-  const auto noWidth = [](QChar, PrintedRow::Style) { return 0.0; };
-  QStringList printed;
-  for (int i = std::max(top, 0); i <= std::min(last, lineCount) && i < static_cast<int>(displayLines.size()); ++i)
-    printed << PrintedRow::of(displayLines[i], noWidth).text;
-  return printed;
-}
 
 Range rowRange(const QStringList& rows, int first, int last) {
   Range range;

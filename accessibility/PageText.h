@@ -1,16 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 // The page as a screen reader reads it: each printed row is one line of
-// text, in the order the page prints them (a heading without its "~", a verse
-// with its number, a continuation piece without its leading blanks, an empty
-// line for a rule, nothing for the end marker). Lines are joined by "\n".
+// text, in the order the page prints them. Lines are joined by "\n".
 namespace PageText {
-
-// The rows printed for display lines top to last, last held to the text's end.
-QStringList rows(const std::vector<QString>& displayLines, int top, int last, int lineCount);
 
 // Characters [start, end) of the page text.
 struct Range {

@@ -4,9 +4,10 @@
 #include <array>
 #include <optional>
 
+#include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
-#include "reader/RowFonts.h"
+#include "reader/PageLayout.h"
 
 class QAction;
 class QLabel;
@@ -23,7 +24,6 @@ class ShapeBox;
 class WebView;
 class Form2;
 class Form3;
-struct PrintedRow;
 class Form7;
 class QRadioButton;
 
@@ -67,10 +67,9 @@ class Form1 : public PictureBox {
   int TrackLength = 0;
   int PageCount = 0;
   bool EndOfTextShown = false;
-  int PageTextWidth = 0;
   int HeadingLookup = 0;
   void SetChapterCaption(const QString& headingText);
-  std::vector<RowFonts> PrintedFonts;  // row k of the page (pLineNo + k) as printed
+  PageLayout PaintedPage;  // where the page's rows are, what they show, in which fonts
   QImage Image7;  // the page watermark, painted five times its size
 
   // --- Book and chapter navigation (reader/) ---
@@ -162,6 +161,10 @@ class Form1 : public PictureBox {
 
   // --- Menu bar and panels (chrome/) ---
   void CloseMenus();
+  // What the pointer over a title, a row or a size does, and the keys do too.
+  void OpenMenu(int title);
+  void ChooseMenuRow(int row);
+  void ChooseTextSize(int index);
   void LabelMenu_MouseMove(int index);
   void ImageMenu_MouseMove(int index);
   void ImageMenu_Click(int index);
@@ -172,7 +175,7 @@ class Form1 : public PictureBox {
   void mNotes_Click();
   void mOverviewofOrvanne_Click();
   void ShowMessagesDocument();
-  int OpenMenuIndex = 999;
+  int OpenMenuIndex = MenuPanels::kNoPanel;
 
   // --- HTML view and saves (export/) ---
   void BuildHtmlView();
@@ -182,6 +185,9 @@ class Form1 : public PictureBox {
   void mSaveMessagestoHTMLFile_Click();
   void mSaveMessagestoTextFile_Click();
   int ViewFileCounter = 0;
+  // What the window shows: the printed page, or the web view over it.
+  enum class View { Page, Html };
+  View ShownView = View::Page;
   EventLabel* ImageSwitchViews = nullptr;
   QLabel* ImageHtmlView = nullptr;
   QLabel* ImageNormalView = nullptr;
@@ -371,7 +377,6 @@ class Form1 : public PictureBox {
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.
-  PrintedRow PrintedRowOf(int line) const;
   void HideSelectionIcons();
   void PutOnClipboard(const QString& text);
   QString HighlightedText() const;

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/MenuPanels.h"
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
 #include "app/ScratchFiles.h"
@@ -97,7 +98,7 @@ void Form1::Form_Load() {
   LabelTitle1->setText(title);
   LabelTitle1->adjustSize();
   setWindowTitle(CorpusTitle::shortTitle(title));
-  OpenMenuIndex = 999;
+  OpenMenuIndex = MenuPanels::kNoPanel;
   BuildMenuRows();
   Timer3->setInterval(DelayBoxValue());
   BookmarkClicksOff = false;

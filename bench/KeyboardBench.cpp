@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/Form1.h"
+#include "chrome/MenuPanels.h"
 #include "bench/BenchWindow.h"
 #include "keyboard/FocusRing.h"
 
@@ -22,7 +23,7 @@ void MenuPanelKeys(benchmark::State& state) {
     const double close = keySeconds(form, Qt::Key_Escape);
     state.SetIterationTime(state.range(0) == 0 ? open : state.range(0) == 1 ? down : close);
   }
-  if (form.OpenMenuIndex != 999 || form.focusWidget() != form.PictureMessages) state.SkipWithError("the panel did not close");
+  if (form.OpenMenuIndex != MenuPanels::kNoPanel || form.focusWidget() != form.PictureMessages) state.SkipWithError("the panel did not close");
 }
 BENCHMARK(MenuPanelKeys)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

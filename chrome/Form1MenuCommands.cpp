@@ -8,6 +8,7 @@
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "app/Module1.h"
+#include "chrome/MenuPanels.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "platform/Dialogs.h"
@@ -25,33 +26,25 @@ const QString kQuillboxProgram = QStringLiteral("Quillbox");
 }  // namespace
 
 void Form1::ImageMenu_Click(int index) {
-  if (OpenMenuIndex == 999) return;
-  const QString caption = Label7[index]->text();
-  if (caption.isEmpty() || caption == QLatin1String("Text Size")) return;
+  const std::optional<MenuCommand> command = MenuPanels::commandAt(OpenMenuIndex, index);
+  // Text Size opens its sizes under the pointer; a click on it does nothing more.
+  if (!command || *command == MenuCommand::TextSize) return;
   CloseMenus();
-  if (caption == QLatin1String("Copy Text to Clipboard")) {
-    mCopySelectedTexttoClipboard_Click();
-  } else if (caption == QLatin1String("Notes")) {
-    delete NotesWindow;
-    mNotes_Click();
-  } else if (caption == QLatin1String("Jump to Quillbox")) {
-    JumpToQuillbox();
-  } else if (caption == QLatin1String("About")) {
-    mAbout_Click();
-  } else if (caption == QLatin1String("Search Logs")) {
-    ShowSearchLogs();
-  } else if (caption == QLatin1String("Scroll")) {
-    StartAutoScroll();
-  } else if (caption == QLatin1String("Our Lady of Orvanne")) {
-    delete DocumentsWindow;
-    mOverviewofOrvanne_Click();
-  } else if (caption == QLatin1String("Our Lady Messages")) {
-    delete DocumentsWindow;
-    ShowMessagesDocument();
-  } else if (caption == QLatin1String("Save to HTML File")) {
-    mSaveMessagestoHTMLFile_Click();
-  } else if (caption == QLatin1String("Save to Text File")) {
-    mSaveMessagestoTextFile_Click();
+  // Notes and the documents open anew, over everything else.
+  if (*command == MenuCommand::Notes) delete NotesWindow;
+  if (*command == MenuCommand::OverviewDocument || *command == MenuCommand::MessagesDocument) delete DocumentsWindow;
+  switch (*command) {
+    case MenuCommand::CopyText: mCopySelectedTexttoClipboard_Click(); break;
+    case MenuCommand::SaveHtml: mSaveMessagestoHTMLFile_Click(); break;
+    case MenuCommand::SaveText: mSaveMessagestoTextFile_Click(); break;
+    case MenuCommand::Notes: mNotes_Click(); break;
+    case MenuCommand::JumpToQuillbox: JumpToQuillbox(); break;
+    case MenuCommand::About: mAbout_Click(); break;
+    case MenuCommand::TextSize: break;
+    case MenuCommand::SearchLogs: ShowSearchLogs(); break;
+    case MenuCommand::Scroll: StartAutoScroll(); break;
+    case MenuCommand::OverviewDocument: mOverviewofOrvanne_Click(); break;
+    case MenuCommand::MessagesDocument: ShowMessagesDocument(); break;
   }
 }
 

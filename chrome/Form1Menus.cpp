@@ -124,11 +124,13 @@ void Form1::BuildMenuRows() {
   }
 }
 
-void Form1::LabelMenu_MouseMove(int index) {
+void Form1::LabelMenu_MouseMove(int index) { OpenMenu(index); }
+
+void Form1::OpenMenu(int title) {
   Picture5->hide();
   Picture7->hide();
-  if (index == OpenMenuIndex) return;
-  OpenMenuIndex = index;
+  if (title == OpenMenuIndex) return;
+  OpenMenuIndex = title;
   for (int i = 0; i < kMenuRows; ++i) {
     ShapeMenu[i]->hide();
     LineMenu[i]->hide();
@@ -138,9 +140,9 @@ void Form1::LabelMenu_MouseMove(int index) {
   for (QToolButton* box : {CheckCopyChapter, CheckSaveBook, CheckSaveChapter, CheckSaveBookText, CheckSaveChapterText})
     box->hide();
   ImageMenuArrow->hide();
-  for (EventLabel* title : LabelMenu) title->setFrameShape(QFrame::NoFrame);
-  LabelMenu[index]->setFrameShape(QFrame::Box);
-  FillMenuPanel(index);
+  for (EventLabel* label : LabelMenu) label->setFrameShape(QFrame::NoFrame);
+  LabelMenu[title]->setFrameShape(QFrame::Box);
+  FillMenuPanel(title);
 }
 
 void Form1::FillMenuPanel(int title) {
@@ -202,14 +204,17 @@ void Form1::PlaceFileCheckBoxes() {
   }
 }
 
-void Form1::ImageMenu_MouseMove(int index) {
-  if (OpenMenuIndex == 999 || index >= static_cast<int>(MenuPanels::panel(OpenMenuIndex).rows.size())) return;
-  if (ShapeMenu[index]->isVisible()) return;
+void Form1::ImageMenu_MouseMove(int index) { ChooseMenuRow(index); }
+
+void Form1::ChooseMenuRow(int row) {
+  const std::optional<MenuCommand> command = MenuPanels::commandAt(OpenMenuIndex, row);
+  if (!command) return;
+  if (ShapeMenu[row]->isVisible()) return;
   for (ShapeBox* highlight : ShapeMenu) highlight->hide();
-  ShapeMenu[index]->show();
+  ShapeMenu[row]->show();
   Picture5->hide();
   Picture7->hide();
-  if (Label7[index]->text() == QLatin1String("Text Size")) OpenTextSizePanel();
+  if (*command == MenuCommand::TextSize) OpenTextSizePanel();
 }
 
 void Form1::ImageMenuArrow_MouseMove() { OpenTextSizePanel(); }
@@ -230,7 +235,7 @@ void Form1::CloseMenus() {
   for (EventLabel* title : LabelMenu) title->setFrameShape(QFrame::NoFrame);
   Picture4->hide();
   Picture6->hide();
-  OpenMenuIndex = 999;
+  OpenMenuIndex = MenuPanels::kNoPanel;
   Picture5->hide();
   Picture7->hide();
 }

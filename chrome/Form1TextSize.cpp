@@ -1,6 +1,7 @@
 // The three text sizes and the Text Size sub-panel.
 #include <QAction>
 #include <algorithm>
+#include <array>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -38,15 +39,14 @@ void Form1::Label8_Click(int index) {
     if (const FileResult saved = Moduleini::WriteIniValues({{QStringLiteral("TxtSze"), caption}}); !saved.ok())
       reportUnwritable(Moduleini::SettingsFile(), saved.error);
   }
-  if (caption == QLatin1String("Small"))
-    mSmall_Click();
-  else if (caption == QLatin1String("Medium"))
-    mMedium_Click();
-  else
-    mLarge_Click();
+  static constexpr std::array<void (Form1::*)(), 3> kSizes = {&Form1::mSmall_Click, &Form1::mMedium_Click,
+                                                              &Form1::mLarge_Click};
+  (this->*kSizes.at(index))();
 }
 
-void Form1::Label8_MouseMove(int index) {
+void Form1::Label8_MouseMove(int index) { ChooseTextSize(index); }
+
+void Form1::ChooseTextSize(int index) {
   if (ShapeMenu1[index]->isVisible()) return;
   for (ShapeBox* highlight : ShapeMenu1) highlight->hide();
   ShapeMenu1[index]->show();

@@ -93,6 +93,7 @@ bool Form1::ShowStartPicture() {
 // scrolling waits, the lists over the page close and the keys go to the view.
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
+  ShownView = View::Html;
   ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
   Timer3->stop();
@@ -105,7 +106,7 @@ void Form1::ShowWebView() {
 
 void Form1::ImageSwitchViews_Click() {
   HideSelection();
-  if (ImageSwitchViews->toolTip() != ImageHtmlView->toolTip()) {
+  if (ShownView == View::Html) {
     ShowPage();
     return;
   }
@@ -117,6 +118,7 @@ void Form1::ImageSwitchViews_Click() {
 }
 
 void Form1::ShowPage() {
+  ShownView = View::Page;
   ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   for (EventLabel* title : LabelMenu) title->setEnabled(true);

@@ -1,11 +1,14 @@
-// Writes the program's icon as the menu entry's two pictures: a scalable SVG
-// and a 256-pixel PNG.   lumivar_icon_files OUT.svg OUT.png
+// Writes the program's icon as the menu entry's two pictures, a scalable SVG
+// and a 256-pixel PNG, and as the Windows program's icon file.
+//   lumivar_icon_files OUT.svg OUT.png OUT.ico
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cstdio>
 
+#include "install/IcoFile.h"
 #include "install/ProgramIcon.h"
 
 namespace {
@@ -25,16 +28,26 @@ bool writeSvg(const QString& path) {
   }
   return QFileInfo(path).size() > 0;
 }
+
+// The sizes Windows shows a program's icon at: lists, the task bar, large
+// icons, and the largest views.
+bool writeIco(const QString& path) {
+  QList<QImage> pictures;
+  for (int size : {16, 24, 32, 48, 64, 256}) pictures.append(ProgramIcon::image(size));
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(IcoFile::encode(pictures)) > 0 && file.flush();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s OUT.svg OUT.png\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s OUT.svg OUT.png OUT.ico\n", argv[0]);
     return 2;
   }
   const QString svgPath = QString::fromLocal8Bit(argv[1]);
   const QString pngPath = QString::fromLocal8Bit(argv[2]);
-  if (!writeSvg(svgPath) || !ProgramIcon::image(kSize).save(pngPath, "PNG")) {
+  const QString icoPath = QString::fromLocal8Bit(argv[3]);
+  if (!writeSvg(svgPath) || !ProgramIcon::image(kSize).save(pngPath, "PNG") || !writeIco(icoPath)) {
     std::fprintf(stderr, "%s: cannot write the icon files\n", argv[0]);
     return 1;
   }

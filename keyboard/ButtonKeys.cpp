@@ -15,28 +15,18 @@ void placeUnder(QMenu& menu, const QWidget& button) { menu.move(button.mapToGlob
 
 }  // namespace
 
-ButtonKeys::ButtonKeys(Form1& form) {
-  Form1* f = &form;
-  buttons_ = {
-      {form.PictureDropBooksList, [f] { f->PictureDropBooksList_Click(); }},
-      {form.PictureDropChapList, [f] { f->PictureDropChapList_Click(); }},
-      {form.ImageSwitchViews, [f] { f->ImageSwitchViews_Click(); }, form.mHTMLView},
-      {form.ImageCopy, [f] { f->ImageCopy_Click(); }},
-      {form.ImageChaptCopy, [f] { f->ImageChaptCopy_Click(); }},
-      {form.ImagePaste, [f] { f->ImagePaste_Click(); }},
-      // The badge's menu is what its right button opens.
-      {form.ImageCrollTimer, [f] { f->ImageCrollTimer_MouseDown(Qt::RightButton); }, form.mScroll},
-      {form.PictureList2Move[1], [f] { f->PictureList2Move_Click(1); }},
-      {form.PictureList2Move[2], [f] { f->PictureList2Move_Click(2); }},
-      {form.CommandDelete, [f] { f->CommandDelete->click(); }, form.mDelete},
-  };
+ButtonKeys::ButtonKeys(Form1& form) : buttons_(PaintedButtons::of(form)) {
+  // The Delete button's menu opens at the pointer as well.
+  QPushButton* remove = form.CommandDelete;
+  buttons_.push_back({remove, "", [remove] { remove->click(); }, form.mDelete});
 }
 
 bool ButtonKeys::handleKey(QWidget* focus, const QKeyEvent& key) const {
   const bool space = key.key() == Qt::Key_Space;
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
   if (!focus || (!space && !enter) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
-  const auto button = std::find_if(buttons_.begin(), buttons_.end(), [focus](const Button& b) { return b.control == focus; });
+  const auto button =
+      std::find_if(buttons_.begin(), buttons_.end(), [focus](const PaintedButton& b) { return b.control == focus; });
   if (button != buttons_.end()) {
     button->press();
     if (button->menu && button->menu->isVisible()) placeUnder(*button->menu, *focus);

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <vector>
+
+#include "chrome/PaintedButtons.h"
 
 class Form1;
 class QKeyEvent;
-class QMenu;
 class QWidget;
 
 // Space and Enter press the pictures that serve as buttons (the book and
@@ -20,11 +20,5 @@ class ButtonKeys {
   bool handleKey(QWidget* focus, const QKeyEvent& key) const;
 
  private:
-  struct Button {
-    QWidget* control;
-    std::function<void()> press;
-    QMenu* menu = nullptr;  // the menu the press may open
-  };
-
-  std::vector<Button> buttons_;
+  std::vector<PaintedButton> buttons_;
 };

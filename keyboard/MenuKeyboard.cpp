@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kTitles = 3;
-constexpr int kNoPanel = 999;
-const QString kTextSize = QStringLiteral("Text Size");
 
 // Keys with Ctrl or Alt are commands of their own (Ctrl+R reads aloud): an
 // open panel keeps only the plain ones.
@@ -65,19 +62,20 @@ bool MenuKeyboard::open(int title) {
   if (!form_.LabelMenu[title]->isEnabled()) return true;
   QWidget* focus = form_.focusWidget();
   if (!inPanel(focus) && !inSizes(focus)) returnTo_ = focus;
-  form_.LabelMenu_MouseMove(title);
+  form_.OpenMenu(title);
   chooseRow(0);
   return true;
 }
 
-void MenuKeyboard::switchTitle(int step) { open(wrapped(form_.OpenMenuIndex + step, kTitles)); }
+void MenuKeyboard::switchTitle(int step) { open(wrapped(form_.OpenMenuIndex + step, MenuPanels::kTitles)); }
 
 bool MenuKeyboard::inPanel(const QWidget* widget) const { return widget && form_.Picture4->isAncestorOf(widget); }
 
 bool MenuKeyboard::inSizes(const QWidget* widget) const { return widget && form_.Picture5->isAncestorOf(widget); }
 
 int MenuKeyboard::rowCount() const {
-  return form_.OpenMenuIndex == kNoPanel ? 0 : static_cast<int>(MenuPanels::panel(form_.OpenMenuIndex).rows.size());
+  return form_.OpenMenuIndex == MenuPanels::kNoPanel ? 0
+                                                     : static_cast<int>(MenuPanels::panel(form_.OpenMenuIndex).rows.size());
 }
 
 // The row that looks chosen: the highlighted one, whether the keys or the pointer chose it.
@@ -100,7 +98,7 @@ int MenuKeyboard::rowOf(const QWidget* stop) const {
 
 int MenuKeyboard::textSizeRow() const {
   for (int row = 0; row < rowCount(); ++row)
-    if (form_.Label7[row]->text() == kTextSize) return row;
+    if (MenuPanels::commandAt(form_.OpenMenuIndex, row) == MenuCommand::TextSize) return row;
   return -1;
 }
 
@@ -131,7 +129,7 @@ void MenuKeyboard::chooseRow(int row) {
 }
 
 void MenuKeyboard::choose(QWidget* stop) {
-  form_.ImageMenu_MouseMove(rowOf(stop));
+  form_.ChooseMenuRow(rowOf(stop));
   stop->setFocus(Qt::OtherFocusReason);
 }
 
@@ -215,7 +213,7 @@ void MenuKeyboard::openSizes() {
 }
 
 void MenuKeyboard::chooseSize(int size) {
-  form_.Label8_MouseMove(size);
+  form_.ChooseTextSize(size);
   form_.Label8[size]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -62,8 +62,6 @@ QString systemReason(const QString& path, int error) {
 
 namespace InstanceLock {
 
-QString lockFile(const QString& folder) { return folder + QStringLiteral("/Lumivar.lock"); }
-
 Outcome acquire(const QString& folder) {
   const QString path = lockFile(folder);
   lastReason().clear();

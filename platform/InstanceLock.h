@@ -15,7 +15,7 @@ Outcome acquire(const QString& folder);
 // Why the last acquire was Unavailable, worded for the user; empty after
 // any other outcome.
 QString unavailableReason();
-QString lockFile(const QString& folder);
+inline QString lockFile(const QString& folder) { return folder + QStringLiteral("/Lumivar.lock"); }
 // Gives the lock up and removes its file.
 void release();
 }  // namespace InstanceLock

@@ -1,8 +1,5 @@
 #include "platform/TerminationRequests.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -49,11 +46,3 @@ void TerminationRequests::readRequest() {
   }
   emit requested();
 }
-
-#else
-
-// Elsewhere the window system's own close request reaches the main window.
-TerminationRequests::TerminationRequests(QObject* parent) : QObject(parent) {}
-TerminationRequests::~TerminationRequests() = default;
-
-#endif

@@ -5,10 +5,9 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "platform/AtomicRename.h"
 #include "platform/Windows1252.h"
 
 namespace {
@@ -55,18 +54,42 @@ std::optional<QString> placeProblem(const QFileInfo& file) {
 
 // A fresh file beside the target, created exclusively, renamed over the
 // name: the rename replaces a link of that name rather than following it.
+// On Linux the file has no name until it is whole, so a kill while it is
+// written leaves nothing behind. A temporary file's close() keeps its handle
+// open, and Windows refuses to rename an open file: the handle is closed for
+// real, by the end of the object, before the rename.
 FileResult writeScratch(const QString& path, const QByteArray& bytes) {
-  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-  if (!file.open()) return failureOf(path, file);
-  if (!writeAll(file, bytes)) return failureOf(path, file);
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ReadOther);
-  file.close();  // before the rename, which some systems refuse for an open file
-  std::error_code error;
-  std::filesystem::rename(QFileInfo(file.fileName()).filesystemAbsoluteFilePath(),
-                          QFileInfo(path).filesystemAbsoluteFilePath(), error);
-  if (error) return TextFiles::writeFailure(path, QString::fromStdString(error.message()));
-  file.setAutoRemove(false);
+  QString written;
+  {
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return failureOf(path, file);
+    if (!writeAll(file, bytes)) return failureOf(path, file);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    written = file.fileName();
+    if (written.isEmpty()) return failureOf(path, file);
+    file.setAutoRemove(false);
+  }
+  if (const QString reason = AtomicRename::over(written, path); !reason.isEmpty()) {
+    QFile::remove(written);
+    return TextFiles::writeFailure(path, reason);
+  }
+  return {};
+}
+
+// The file written whole beside its target and put in its place, or left
+// as it was.
+FileResult saveWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return failureOf(path, file);
+  // A buffered write that failed would otherwise still be committed, leaving
+  // a short or empty file in place of the old one.
+  if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
+    FileResult failure = failureOf(path, file);
+    file.cancelWriting();
+    return failure;
+  }
+  if (!file.commit()) return failureOf(path, file);
   return {};
 }
 
@@ -128,17 +151,8 @@ FileResult targetProblem(const QString& path) {
 
 FileResult writeBytes(const QString& path, const QByteArray& bytes) {
   if (FileResult blocked = targetProblem(path); !blocked.ok()) return blocked;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failureOf(path, file);
-  // A buffered write that failed would otherwise still be committed, leaving
-  // a short or empty file in place of the old one.
-  if (!writeAll(file, bytes) || file.error() != QFileDevice::NoError) {
-    FileResult failure = failureOf(path, file);
-    file.cancelWriting();
-    return failure;
-  }
-  if (!file.commit()) return failureOf(path, file);
-  return {};
+  const QString error = AtomicRename::whileHeld(path, [&] { return saveWhole(path, bytes).error; });
+  return error.isEmpty() ? FileResult{} : FileResult::failure(error);
 }
 
 QByteArray joinLines(const QStringList& lines) {

@@ -55,7 +55,7 @@ void Form1::PictureDropChapList_Click() {
 }
 
 void Form1::ShowJumpHighlight() {
-  Shape1->setGeometry(50, 0, Left(PictureScrollContainer), LineHeight + 50);
+  Shape1->setGeometry(PageLayout::kBandLeft, 0, Left(PictureScrollContainer), PaintedPage.lineHeight() + 50);
   Shape1->setVisible(true);
 }
 

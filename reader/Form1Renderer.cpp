@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kTextLeft = 100;
+constexpr double kTextLeft = PageLayout::kTextLeft;
 constexpr double kHeadingShadowOffset = 20;
 constexpr double kRuleAboveLineBottom = 150;
 const QColor kPageText = colorFromBgr(0x27273C);
@@ -59,22 +59,25 @@ void Form1::pGetDataFromFilePerPage() {
   // The thumb's place depends on pLineNo only: placed once for the page
   // (there is no page to map when PageCount is 0).
   if (PageCount != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
-  PageTextWidth = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
-  PrintedFonts.clear();
+  const int textRight = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
+  PaintedPage.startPage(LineHeight, textRight);
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
     PictureMessages->CurrentX = kTextLeft;
     const QString& line = lines[i];
+    const double top = PictureMessages->CurrentY;
+    RowFonts fonts;
     if (CorpusLines::isHeading(line))
-      PrintedFonts.push_back(PrintHeading(line));
+      fonts = PrintHeading(line);
     else if (CorpusLines::isVerseStart(line))
-      PrintedFonts.push_back(PrintVerseStart(line));
+      fonts = PrintVerseStart(line);
     else
-      PrintedFonts.push_back(PrintOtherLine(line));
+      fonts = PrintOtherLine(line);
+    PaintedPage.addRow({i, top, double(LineHeight), PrintedRow::shownOf(line), fonts});
     const double yAfter = PictureMessages->CurrentY;
     if (line.isEmpty()) {
       const double ruleY = yAfter - kRuleAboveLineBottom;
-      PictureMessages->Line(kTextLeft, ruleY, PageTextWidth, ruleY, kRule);
+      PictureMessages->Line(kTextLeft, ruleY, textRight, ruleY, kRule);
     }
     if (i == count) {
       DrawEndOfText(yAfter);
@@ -138,8 +141,8 @@ RowFonts Form1::PrintOtherLine(const QString& line) {
 
 void Form1::DrawEndOfText(double y) {
   EndOfTextShown = true;
-  PictureMessages->Line(kTextLeft, y + 100, PageTextWidth, y + 100, kRule);
-  PictureMessages->Line(kTextLeft, y + 220, PageTextWidth, y + 220, kRule);
+  PictureMessages->Line(kTextLeft, y + 100, PaintedPage.textRight(), y + 100, kRule);
+  PictureMessages->Line(kTextLeft, y + 220, PaintedPage.textRight(), y + 220, kRule);
   const double pageWidth = Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages);
   PictureMessages->PaintPicture(Picture1->picture(), (pageWidth - Twips::Width(Picture1)) / 2, y + 720);
   PictureMessages->CurrentY = y + 220 + 500 + Twips::Height(Picture1) + 100;
@@ -148,7 +151,9 @@ void Form1::DrawEndOfText(double y) {
   const QString motto = CorpusTitle::motto(EmbeddedResources::string101());
   PictureMessages->ForeColor = kPageText;
   PictureMessages->CurrentX = (pageWidth - PictureMessages->TextWidth(motto)) / 2;
+  const double top = PictureMessages->CurrentY;
   PictureMessages->Print(motto);
+  PaintedPage.addRow({0, top, PictureMessages->CurrentY - top, {motto.trimmed()}, {PictureMessages->fontStyle(), PictureMessages->fontStyle()}});
   PictureMessages->setFontSize(PageFontSize);
 }
 

@@ -7,6 +7,17 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+QString verseText(const QString& line, CopyText::VerseNumbers numbers) {
+  using CopyText::VerseNumbers;
+  switch (numbers) {
+    case VerseNumbers::Keep: return line;
+    case VerseNumbers::Drop: return CorpusLines::trimBlanks(line.mid(CorpusLines::kVerseNumberLength));
+    case VerseNumbers::Unread: return CorpusLines::trimBlanks(CorpusLines::afterVerseNumber(line));
+  }
+  return line;
+}
+
+
 }  // namespace
 
 namespace CopyText {
@@ -41,7 +52,7 @@ QString wholeLines(const std::vector<QString>& displayLines, int from, int to, V
       const QString heading = CorpusLines::headingText(line) + kCrLf + kCrLf;
       text += text.isEmpty() ? heading : kCrLf + kCrLf + heading;
     } else if (CorpusLines::isVerseStart(line)) {
-      text += u' ' + (numbers == VerseNumbers::Keep ? line : CorpusLines::trimBlanks(CorpusLines::afterVerseNumber(line)));
+      text += u' ' + verseText(line, numbers);
     } else {
       text += line;
     }

@@ -9,7 +9,11 @@
 // Line breaks are CR LF.
 namespace CopyText {
 
-enum class VerseNumbers { Keep, Drop };
+// Drop: the two characters the page prints as the number go, so a
+// paragraph's two-digit verse keeps its point (". Voici"), as the copy has
+// always given it. Unread: the number and a paragraph's point both go, for
+// the text read aloud.
+enum class VerseNumbers { Keep, Drop, Unread };
 
 // The characters under a highlight that starts at left and is width wide on
 // one printed row, nudged by one character where it cuts into a word, and

@@ -13,7 +13,6 @@
 #include "platform/MaskShape.h"
 #include "selection/CopyText.h"
 #include "selection/CopyToClipboard.h"
-#include "selection/PrintedRow.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ void Form1::CopySelectedText() {
 // right end; whole lines otherwise.
 QString Form1::HighlightedText() const {
   const QRectF band = Shape1->geometry();
-  if (band.height() == LineHeight && band.width() < PageTextWidth)
-    return CopyText::partOfRow(PrintedRowOf(SelStartLine), band.left(), band.width());
+  if (band.height() == PaintedPage.lineHeight() && band.width() < PaintedPage.textRight())
+    return CopyText::partOfRow(PaintedPage.measured(SelStartLine, *PictureMessages), band.left(), band.width());
   const auto numbers = KeepVerseNumbers ? CopyText::VerseNumbers::Keep : CopyText::VerseNumbers::Drop;
   return CopyText::wholeLines(Module1::DisplayLines(), SelStartLine, SelEndLine, numbers);
 }

@@ -11,20 +11,18 @@
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
-#include "selection/PageRows.h"
-#include "selection/PrintedRow.h"
 #include "selection/WordPick.h"
 
 namespace {
 
-constexpr double kBandLeft = 50;
 constexpr double kIconsBelowBandTop = 10;
 constexpr double kIconGap = 50;
 
 }  // namespace
 
 void Form1::ShowRowHighlight(int row) {
-  Shape1->setGeometry(kBandLeft, double(row) * LineHeight, Twips::Left(PictureScrollContainer), LineHeight);
+  Shape1->setGeometry(PageLayout::kBandLeft, PaintedPage.bandTop(row), Twips::Left(PictureScrollContainer),
+                      PaintedPage.lineHeight());
   Shape1->setVisible(true);
 }
 
@@ -34,10 +32,10 @@ void Form1::ShowRowHighlight(int row) {
 void Form1::ShowVerseNumberHighlight() {
   PictureBox& page = *PictureMessages;
   const PictureBox::FontStyle printing = page.fontStyle();
-  if (!PrintedFonts.empty()) page.setFontStyle(PrintedFonts.front().text);
+  if (!PaintedPage.rows().empty()) page.setFontStyle(PaintedPage.rows().front().fonts.text);
   const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(CorpusLines::kVerseNumberLength));
   page.setFontStyle(printing);
-  Shape1->setGeometry(PrintedRow::kTextLeft, 0, width, LineHeight);
+  Shape1->setGeometry(PageLayout::kTextLeft, 0, width, PaintedPage.lineHeight());
   Shape1->setVisible(true);
 }
 
@@ -51,10 +49,10 @@ void Form1::PictureMessages_MouseDown(QPointF at) {
   const QRectF band = Shape1->geometry();
   Shape1->setGeometry(at.x(), at.y(), band.width(), band.height());
   Selecting = true;
-  const std::optional<int> row = hitRow(at.y(), LineHeight, Twips::Top(PictureButtom));
+  const std::optional<int> row = PaintedPage.bandAt(at.y(), Twips::Top(PictureButtom));
   if (!row) return;
   ShowRowHighlight(*row);
-  SelAnchorX = std::max(at.x(), PrintedRow::kTextLeft);
+  SelAnchorX = std::max(at.x(), PageLayout::kTextLeft);
   SelStartLine = FindFromLine = pLineNo + *row;
   const std::vector<QString>& lines = Module1::DisplayLines();
   if (const int heading = CorpusLines::headingAtOrAbove(lines, SelStartLine))
@@ -67,9 +65,10 @@ void Form1::PictureMessages_MouseDown(QPointF at) {
 // (Menus close on every move over the page, pressed or not: see connectEvents.)
 void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
   if (Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
+  const int rowHeight = PaintedPage.lineHeight();
   QRectF band = Shape1->geometry();
-  if (band.height() < LineHeight) {
-    band.setHeight(LineHeight);
+  if (band.height() < rowHeight) {
+    band.setHeight(rowHeight);
     band.moveLeft(SelAnchorX);
     if (at.x() < SelAnchorX) {
       Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
@@ -80,9 +79,9 @@ void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
     if (at.y() < band.top()) return;
     band.setHeight(at.y() - band.top());
   }
-  if (band.height() > LineHeight) {
+  if (band.height() > rowHeight) {
     band.setWidth(Twips::Left(PictureScrollContainer));
-    band.moveLeft(kBandLeft);
+    band.moveLeft(PageLayout::kBandLeft);
   }
   Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
   Shape1->setVisible(true);
@@ -94,16 +93,16 @@ void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
 void Form1::PictureMessages_MouseUp(QPointF at) {
   Selecting = false;
   if (Timer3->isActive()) return;
-  const std::optional<int> row = hitRow(at.y(), LineHeight, Twips::Top(PictureButtom));
+  const std::optional<int> row = PaintedPage.bandAt(at.y(), Twips::Top(PictureButtom));
   if (!row) return;
   const QRectF band = Shape1->geometry();
-  const int pressedRow = static_cast<int>(band.top() / LineHeight);
+  const int pressedRow = static_cast<int>(band.top() / PaintedPage.lineHeight());
   if (*row < pressedRow) {
     SelEndLine = SelStartLine;
     HideSelectionIcons();
     return;
   }
-  Shape1->setGeometry(band.left(), band.top(), band.width(), std::max(*row - pressedRow, 1) * double(LineHeight));
+  Shape1->setGeometry(band.left(), band.top(), band.width(), PaintedPage.bandTop(std::max(*row - pressedRow, 1)));
   SelEndLine = std::max(pLineNo + *row - 1, SelStartLine);
 }
 
@@ -116,7 +115,7 @@ void Form1::PictureMessages_DblClick() {
   if (line.isEmpty()) return;
   PickedWord.clear();
   if (!CorpusLines::isHeading(line)) {
-    if (const std::optional<PickedWordSpan> word = pickWord(PrintedRowOf(SelStartLine), SelAnchorX)) {
+    if (const std::optional<PickedWordSpan> word = pickWord(PaintedPage.measured(SelStartLine, *PictureMessages), SelAnchorX)) {
       PickedWord = word->word;
       const QRectF band = Shape1->geometry();
       Shape1->setGeometry(word->left, band.top(), word->right - word->left, band.height());
@@ -129,7 +128,7 @@ void Form1::PictureMessages_DblClick() {
 // Copy, Copy Chapter and Paste in a row at the right end of the band's top row.
 void Form1::PlaceSelectionIcons() {
   const double top = Shape1->geometry().top() + kIconsBelowBandTop;
-  double left = PageTextWidth;
+  double left = PaintedPage.textRight();
   for (EventLabel* icon : {ImagePaste, ImageChaptCopy, ImageCopy}) {
     left -= Twips::Width(icon) + kIconGap;
     Twips::setLeft(icon, left);
@@ -144,23 +143,4 @@ void Form1::PlaceSelectionIcons() {
 
 void Form1::HideSelectionIcons() {
   for (EventLabel* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
-}
-
-// Measured in the fonts the renderer printed the row in (a verse number 3
-// points smaller, a heading bold, nothing in the closing motto's italic).
-// A line that is not on the page has no printed characters. The page's own
-// font is put back afterwards.
-PrintedRow Form1::PrintedRowOf(int line) const {
-  const qsizetype row = qsizetype(line) - pLineNo;
-  if (row < 0 || row >= qsizetype(PrintedFonts.size())) return {};
-  const RowFonts& fonts = PrintedFonts[row];
-  PictureBox& page = *PictureMessages;
-  const PictureBox::FontStyle printing = page.fontStyle();
-  const auto width = [&](QChar c, PrintedRow::Style style) {
-    page.setFontStyle(style == PrintedRow::Style::VerseNumber ? fonts.number : fonts.text);
-    return page.TextWidth(QString(c));
-  };
-  PrintedRow printed = PrintedRow::of(CorpusLines::lineAt(Module1::DisplayLines(), line), width);
-  page.setFontStyle(printing);
-  return printed;
 }

@@ -2,25 +2,30 @@
 
 #include "corpus/CorpusLines.h"
 
-PrintedRow PrintedRow::of(const QString& displayLine, const CharWidth& width) {
-  PrintedRow row;
-  Style style = Style::Page;
-  qsizetype numberLength = 0;
+PrintedRow::Shown PrintedRow::shownOf(const QString& displayLine) {
+  Shown shown;
   if (CorpusLines::isHeading(displayLine)) {
-    row.text = CorpusLines::headingText(displayLine);
-    style = Style::Heading;
+    shown.text = CorpusLines::headingText(displayLine);
+    shown.style = Style::Heading;
   } else if (CorpusLines::isVerseStart(displayLine)) {
-    row.text = displayLine;
-    numberLength = std::min(CorpusLines::kVerseNumberLength, displayLine.size());
+    shown.text = displayLine;
+    shown.verseNumberLength = std::min(CorpusLines::kVerseNumberLength, displayLine.size());
   } else {
-    row.text = CorpusLines::withoutLeadingBlanks(displayLine);
-    if (row.text == CorpusLines::kEndMarker) row.text.clear();
+    shown.text = CorpusLines::withoutLeadingBlanks(displayLine);
+    if (shown.text == CorpusLines::kEndMarker) shown.text.clear();
   }
-  row.wordsFrom = numberLength;
+  return shown;
+}
+
+PrintedRow PrintedRow::of(const Shown& shown, double left, const CharWidth& width) {
+  PrintedRow row;
+  row.text = shown.text;
+  row.wordsFrom = shown.verseNumberLength;
+  row.left = left;
   row.right.reserve(row.text.size());
-  double x = kTextLeft;
+  double x = left;
   for (qsizetype i = 0; i < row.text.size(); ++i) {
-    x += width(row.text.at(i), i < numberLength ? Style::VerseNumber : style);
+    x += width(row.text.at(i), i < shown.verseNumberLength ? Style::VerseNumber : shown.style);
     row.right.push_back(x);
   }
   return row;

@@ -8,18 +8,26 @@
 // A heading loses its "~" and prints bold; a verse number prints smaller; a
 // continuation piece loses its leading blanks; the end marker prints nothing.
 struct PrintedRow {
-  static constexpr double kTextLeft = 100;  // every printed line starts here (twips)
-
   enum class Style { Page, VerseNumber, Heading };
   // Width in twips of one character printed in the given style.
   using CharWidth = std::function<double(QChar, Style)>;
 
-  QString text;               // the characters printed, from kTextLeft on
+  // What a display line shows, before it is measured.
+  struct Shown {
+    QString text;                  // the characters printed
+    qsizetype verseNumberLength = 0;  // the first ones, printed as a verse number
+    Style style = Style::Page;     // the style of the others
+  };
+  static Shown shownOf(const QString& displayLine);
+
+  QString text;               // the characters printed, from left on
   std::vector<double> right;  // right edge of each character of text
   qsizetype wordsFrom = 0;    // first character that may belong to a word (after a verse number)
+  double left = 0;            // where the first character begins (twips)
 
   qsizetype size() const { return text.size(); }
-  double leftOf(qsizetype i) const { return i == 0 ? kTextLeft : right[i - 1]; }
+  double leftOf(qsizetype i) const { return i == 0 ? left : right[i - 1]; }
 
-  static PrintedRow of(const QString& displayLine, const CharWidth& width);
+  // The characters shown, printed from left on.
+  static PrintedRow of(const Shown& shown, double left, const CharWidth& width);
 };

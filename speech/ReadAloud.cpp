@@ -10,19 +10,18 @@
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "speech/QtSpeechEngine.h"
+#include "speech/SpeechEngine.h"
+#include "speech/SystemVoice.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Read Aloud");
 const QString kNoVoice = QStringLiteral(
-    "Reading aloud needs a speech engine with a French voice, and none was found. On Debian, install "
-    "speech-dispatcher-espeak-ng.");
+    "Reading aloud needs a speech engine with a French voice, and none was found. ") + SystemVoice::whatToInstall();
 const QString kEngineFailed = QStringLiteral("Reading aloud stopped: the speech engine reported an error.");
 // A speech service started on first use takes a few seconds; one that has
 // not answered by then is taken as missing.
 constexpr int kOpeningTimeoutMs = 15000;
-constexpr double kTextLeft = 100;  // twips, where the page's rows begin
 
 ReadAloud::EngineFactory& engineFactory() {
   static ReadAloud::EngineFactory factory;
@@ -30,7 +29,7 @@ ReadAloud::EngineFactory& engineFactory() {
 }
 
 SpeechEngine* makeEngine(QObject* parent) {
-  return engineFactory() ? engineFactory()(parent) : new QtSpeechEngine(parent);
+  return engineFactory() ? engineFactory()(parent) : SystemVoice::makeEngine(parent);
 }
 
 }  // namespace
@@ -180,6 +179,6 @@ void ReadAloud::showKeyboardMenu() {
   menu.setActiveAction(command);
   const auto highlighted = HighlightedLines::of(form_);
   const int row = highlighted ? highlighted->first - form_.pLineNo + 1 : 1;
-  const QPoint at(Twips::toPixels(kTextLeft), Twips::toPixels(double(row) * form_.LineHeight));
+  const QPoint at(Twips::toPixels(PageLayout::kTextLeft), Twips::toPixels(form_.PaintedPage.bandTop(row)));
   menu.exec(form_.PictureMessages->mapToGlobal(at));
 }

@@ -9,9 +9,10 @@ namespace ReadingScript {
 
 namespace {
 
-// The text of lines first to last as the copy of those lines gives it.
+// The text of lines first to last as the copy of those lines gives it, without
+// the verse numbers or a paragraph's point after one.
 Utterance utterance(const std::vector<QString>& lines, int first, int last) {
-  const QString text = CopyText::wholeLines(lines, first, last, CopyText::VerseNumbers::Drop);
+  const QString text = CopyText::wholeLines(lines, first, last, CopyText::VerseNumbers::Unread);
   return {first, last, CorpusLines::trimBlanks(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))};
 }
 

@@ -15,6 +15,7 @@
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
+#include "selection/PrintedRow.h"
 #include "tests/PageMouse.h"
 
 class AccessibilityTest : public PageMouseFixture {
@@ -97,7 +98,7 @@ TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
   rows();  // a client reads the page
   pageText()->setCursorPosition(30);
   pageKey(Qt::Key_PageDown);
-  EXPECT_EQ(rows()[0], PageText::rows(Module1::DisplayLines(), form->pLineNo, form->pLineNo, form->pLineNo)[0]);
+  EXPECT_EQ(rows()[0], PrintedRow::shownOf(Module1::DisplayLines()[form->pLineNo]).text);
   EXPECT_EQ(pageText()->cursorPosition(), 0);
   EXPECT_EQ(pageText()->selectionCount(), 0);
 }
@@ -130,6 +131,8 @@ TEST_F(AccessibilityTest, TheLastPageEndsWithTheClosingMotto) {
   form->pLineNo = Module1::DisplayLineCount() - 3;
   form->pGetDataFromFilePerPage();
   EXPECT_EQ(rows().back(), CorpusTitle::motto(EmbeddedResources::string101()).trimmed());
+  // The page runs past the text's end: its rows stop at the text's last line.
+  EXPECT_EQ(rows().size(), 4 + 1);
 }
 
 TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {

@@ -147,7 +147,7 @@ TEST_F(CopyTest, PartOfOneRowCopiesTheWordsUnderTheHighlight) {
   move(right, y + 10);
   move(right, y);  // the second move in the row spans press to pointer
   release(right, y);
-  ASSERT_LT(form->Shape1->geometry().width(), form->PageTextWidth);
+  ASSERT_LT(form->Shape1->geometry().width(), form->PaintedPage.textRight());
   click(form->ImageCopy);
   EXPECT_EQ(clipboard.held, words);
 

@@ -17,6 +17,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/TextFiles.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileWriters.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ScratchDisk.h"
 
@@ -33,27 +34,6 @@ const QString kFolderInTheWay = QStringLiteral("a folder of that name is in the 
 const QString kReadOnlyFile = QStringLiteral("it is read-only");
 const QString kReadOnlyFolder = QStringLiteral("its folder is read-only");
 const QString kDiskFull = QStringLiteral("No space left on device");
-
-struct Writer {
-  const char* name;
-  std::function<FileResult(const QString&, const QByteArray&)> write;
-};
-
-// The user's files, the saved outputs and the scratch files.
-const std::vector<Writer>& writers() {
-  static const std::vector<Writer> all = {
-      {"user file", [](const QString& path, const QByteArray& bytes) { return TextFiles::writeBytes(path, bytes); }},
-      {"saved output",
-       [](const QString& path, const QByteArray& bytes) {
-         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Synced);
-       }},
-      {"scratch file",
-       [](const QString& path, const QByteArray& bytes) {
-         return TextFiles::writeOwnBytes(path, bytes, TextFiles::Durability::Scratch);
-       }},
-  };
-  return all;
-}
 
 TEST(FileLayer, ReadsRegularFilesOnlyUnderTheirLimit) {
   QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "accessibility/PageText.h"
+#include "selection/PrintedRow.h"
 
 namespace {
 
@@ -19,10 +20,9 @@ const std::vector<QString> kLines = {
 TEST(PageTextTest, RowsReadAsTheyArePrinted) {
   const QStringList expected = {"Livre de Test - Chapitre 1", "", "1. Premier verset qui se", "poursuit ici.",
                                 "12 Douzième verset.", ""};
-  EXPECT_EQ(PageText::rows(kLines, 1, 6, 6), expected);
-  // A page that runs past the text's end stops at its last line.
-  EXPECT_EQ(PageText::rows(kLines, 4, 40, 6), expected.mid(3));
-  EXPECT_TRUE(PageText::rows(kLines, 1, 6, 0).isEmpty());
+  QStringList shown;
+  for (size_t line = 1; line < kLines.size(); ++line) shown << PrintedRow::shownOf(kLines[line]).text;
+  EXPECT_EQ(shown, expected);
 }
 
 TEST(PageTextTest, RowRangesAndTheRowOfAnOffset) {

@@ -19,7 +19,7 @@ double fakeWidth(QChar, PrintedRow::Style style) {
   return 100;
 }
 
-PrintedRow rowOf(const QString& line) { return PrintedRow::of(line, fakeWidth); }
+PrintedRow rowOf(const QString& line) { return PrintedRow::of(PrintedRow::shownOf(line), 100, fakeWidth); }
 
 // The page x of the middle of the first occurrence of part in a printed row.
 double middleOf(const PrintedRow& row, const QString& part) {
@@ -173,7 +173,8 @@ TEST(CopyTextTest, WholeLinesRunTogether) {
       {3, 4, VerseNumbers::Drop, " Premier verset. Second verset"},
       {3, 4, VerseNumbers::Keep, " 1. Premier verset. 2  Second verset"},
       {4, 5, VerseNumbers::Drop, " Second verset qui continue."},
-      {6, 6, VerseNumbers::Drop, " Point."},  // a paragraph's point goes with its number
+      {6, 6, VerseNumbers::Drop, " . Point."},
+      {6, 6, VerseNumbers::Unread, " Point."},  // read aloud, a paragraph's point goes with its number
       {1, 3, VerseNumbers::Drop, "Livre - Chapitre 1\r\n\r\n Premier verset."},
       {6, 8, VerseNumbers::Keep, " 18. Point.\r\n\r\nLivre - Chapitre 2\r\n\r\n"},
       // Lines outside the arrays read as empty.

@@ -48,7 +48,7 @@ TEST_F(SelectionTest, ADragSelectsTheRowsItPassedOverCompletely) {
   EXPECT_DOUBLE_EQ(form->Shape1->geometry().left(), 50);
   EXPECT_TRUE(iconsShown());
   // The icons sit at the right end of the band's top row, Paste last.
-  EXPECT_NEAR(Twips::Left(form->ImagePaste) + Twips::Width(form->ImagePaste), form->PageTextWidth - 50, 15);
+  EXPECT_NEAR(Twips::Left(form->ImagePaste) + Twips::Width(form->ImagePaste), form->PaintedPage.textRight() - 50, 15);
 
   press(400, rowY(6));
   move(400, rowY(5));

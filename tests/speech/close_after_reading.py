@@ -90,9 +90,12 @@ def with_real_service(program):
     if shutil.which("speech-dispatcher") is None:
         print("skipped - the real speech service: speech-dispatcher is not installed")
         return 0
-    path = os.path.join(os.path.dirname(program), "speechd.sock")
+    folder = os.path.dirname(program)
+    path = os.path.join(folder, "speechd.sock")
+    # A pid file of its own: the user's own service, if one runs, keeps its.
     service = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
-                                "unix_socket", "--socket-path", path], stdout=subprocess.DEVNULL,
+                                "unix_socket", "--socket-path", path, "--pid-file",
+                                os.path.join(folder, "speechd.pid")], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         if not wait_for(lambda: os.path.exists(path), 20):
