@@ -34,7 +34,11 @@ void Main() {
     endProgram();
     return;
   }
-  Module1::AppFolder = Module1::programFolder(folder.path);
+  StartIn(Module1::programFolder(folder.path));
+}
+
+void StartIn(const QString& folder) {
+  Module1::AppFolder = folder;
   const InstanceLock::Outcome lock = InstanceLock::acquire(Module1::AppFolder);
   if (lock == InstanceLock::Outcome::HeldByAnother) {
     MsgBox(kAlreadyRunningMessage);

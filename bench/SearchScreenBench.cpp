@@ -14,6 +14,7 @@
 
 #include "app/Form1.h"
 #include "bench/BenchWindow.h"
+#include "bench/PaintWatch.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
@@ -66,16 +67,6 @@ void SearchPressToOffer(benchmark::State& state) {
   state.SetLabel(kWords[state.range(0)].toStdString());
 }
 BENCHMARK(SearchPressToOffer)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Notes when the results page is painted in the viewer.
-class PaintWatch : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-  bool painted = false;
-};
 
 // While the rest of the page fills in: the longest the window takes to
 // answer the next event, in seconds.

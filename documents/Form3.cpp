@@ -61,9 +61,19 @@ void Form3::initText() {
 }
 
 void Form3::mNotes() {
-  if (const auto bytes = Notes.read()) Text1->setPlainText(NotesFile::editorText(*bytes));
+  if (const auto bytes = Notes.read())
+    showFile(*bytes);
+  else
+    opened_.reset();
   setWindowTitle(QStringLiteral("Notes"));
   ShowCentred();
+}
+
+// The file's text in the editor, kept as opened: saved without a change, the
+// file is written as it was.
+void Form3::showFile(const QByteArray& bytes) {
+  Text1->setPlainText(NotesFile::editorText(bytes));
+  opened_ = NotesFile::Opened{bytes, textBoxText(*Text1)};
 }
 
 void Form3::ShowClipboardText(const QString& text) {
@@ -89,10 +99,10 @@ void Form3::CommandSave_Click() {
   if (!SaveOverOutsideChange()) return;
   const QString text = textBoxText(*Text1);
   if (!AcceptEncodingLoss(text, QStringLiteral("The notes file"))) return;
-  if (text.isEmpty())
-    Notes.remove();
+  if (const std::optional<QByteArray> bytes = NotesFile::savedBytes(text, opened_))
+    Notes.write(*bytes);
   else
-    Notes.write(NotesFile::fileBytes(text));
+    Notes.remove();
 }
 
 // As a text editor does when its file changed on disk: the user keeps this
@@ -109,7 +119,8 @@ bool Form3::SaveOverOutsideChange() {
       MsgButtons::YesNoCancel, QStringLiteral("Notes"));
   if (answer == MsgAnswer::No) {
     const std::optional<QByteArray> bytes = Notes.read();
-    Text1->setPlainText(bytes ? NotesFile::editorText(*bytes) : QString());
+    showFile(bytes.value_or(QByteArray()));
+    if (!bytes) opened_.reset();
   }
   return answer == MsgAnswer::Yes;
 }

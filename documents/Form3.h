@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 
+#include <optional>
+
+#include "documents/NotesFile.h"
 #include "platform/UserFile.h"
 
 class PictureBox;
@@ -35,5 +38,8 @@ class Form3 : public QWidget {
   void initText();
   void PictureTop_Paint();
   bool SaveOverOutsideChange();
+  void showFile(const QByteArray& bytes);
   void ShowCentred();
+
+  std::optional<NotesFile::Opened> opened_;
 };

@@ -12,6 +12,7 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "platform/UserFile.h"
+#include "platform/PlainToolTip.h"
 #include "search/LogLink.h"
 #include "search/LoweredText.h"
 #include "search/TextSearch.h"
@@ -64,7 +65,7 @@ void Form7::File1_Click() {
 
 void Form7::File1_MouseMove() {
   const QString name = File1->fileName();
-  if (!name.isEmpty()) File1->setToolTip(name);
+  if (!name.isEmpty()) setPlainToolTip(*File1, name);
 }
 
 void Form7::Command1_Click() {

@@ -93,9 +93,10 @@ int PageMarkup::fontSizePixels(int htmlSize) {
 
 PageMarkup::PageMarkup(QString html) : html_(std::move(html)) {}
 
-bool PageMarkup::readBlocks(size_t count, std::vector<PageBlock>& into) {
+bool PageMarkup::readBlocks(size_t count, std::vector<PageBlock>& into, qsizetype characters) {
   const size_t wanted = blocks_.size() + count;
-  while (at_ < html_.size() && blocks_.size() < wanted) {
+  const qsizetype until = at_ + std::min(characters, html_.size() - at_);
+  while (at_ < html_.size() && blocks_.size() < wanted && at_ < until) {
     if (!readStep()) return false;
   }
   if (at_ >= html_.size()) closeBlock();
@@ -104,8 +105,9 @@ bool PageMarkup::readBlocks(size_t count, std::vector<PageBlock>& into) {
   return true;
 }
 
-// Text up to the next "<" or "&", then what begins there. Where those are
-// is looked for again only once passed (a page may hold no "&" at all).
+// Text up to the next "<" or "&" (a long one a part at a time), then what
+// begins there. Where those are is looked for again only once passed (a
+// page may hold no "&" at all).
 bool PageMarkup::readStep() {
   for (auto [c, found] : {std::pair{u'<', &nextMarkup_}, std::pair{u'&', &nextReference_}}) {
     if (*found != html_.size() && *found < at_) {
@@ -114,6 +116,13 @@ bool PageMarkup::readStep() {
     }
   }
   const qsizetype next = std::min(nextMarkup_, nextReference_);
+  if (next - at_ > kCharactersAtATime) {
+    qsizetype part = kCharactersAtATime;
+    if (html_[at_ + part - 1].isHighSurrogate()) --part;  // a character stays whole
+    text(QStringView(html_).mid(at_, part));
+    at_ += part;
+    return true;
+  }
   text(QStringView(html_).mid(at_, next - at_));
   at_ = next;
   if (at_ == html_.size()) return true;
@@ -309,15 +318,17 @@ bool PageMarkup::ruleTag(const Attributes& attributes) {
 }
 
 bool PageMarkup::formattingTag(const QString& name, const Attributes& attributes) {
-  Formatting formatting{name, std::nullopt, 0, {}};
+  Formatting formatting;
   if (name == u"b") {
     if (!attributes.empty()) return false;
   } else if (name == u"a") {
     if (!onlyThese(attributes, {u"href"})) return false;
-    closeFormatting(name);  // a link inside a link ends the first
+    closeFormatting(Tag::Link);  // a link inside a link ends the first
     if (attributes.empty()) return true;
+    formatting.tag = Tag::Link;
     formatting.href = attributes.front().value;
   } else if (name == u"font") {
+    formatting.tag = Tag::Font;
     if (!onlyThese(attributes, {u"color", u"size"})) return false;
     for (const Attribute& attribute : attributes) {
       if (attribute.name == u"color" && !(formatting.color = colorValue(attribute.value))) return false;
@@ -330,7 +341,7 @@ bool PageMarkup::formattingTag(const QString& name, const Attributes& attributes
   } else {
     return false;
   }
-  formatting_.push_back(std::move(formatting));
+  openFormatting(std::move(formatting));
   return true;
 }
 
@@ -341,6 +352,7 @@ bool PageMarkup::imageTag(const Attributes& attributes) {
   openBlock().runs.push_back(std::move(picture));
   blockHasContent_ = true;
   lastWasSpace_ = false;
+  grown(1);
   return true;
 }
 
@@ -352,36 +364,68 @@ bool PageMarkup::endTag(const QString& name) {
     closeBlock();
     return true;
   }
-  if (name != u"b" && name != u"font" && name != u"a") return false;
-  closeFormatting(name);
+  if (name == u"b")
+    closeFormatting(Tag::Bold);
+  else if (name == u"font")
+    closeFormatting(Tag::Font);
+  else if (name == u"a")
+    closeFormatting(Tag::Link);
+  else
+    return false;
   return true;
 }
 
-// The last one of that name ends; those opened after it stay in force, as a
-// browser reopens them.
-void PageMarkup::closeFormatting(const QString& name) {
-  const auto last = std::find_if(formatting_.rbegin(), formatting_.rend(),
-                                 [&](const Formatting& formatting) { return formatting.tag == name; });
-  if (last != formatting_.rend()) formatting_.erase(std::next(last).base());
+std::vector<size_t>& PageMarkup::openOfTag(Tag tag) {
+  switch (tag) {
+    case Tag::Bold: return bold_;
+    case Tag::Font: return fonts_;
+    case Tag::Link: break;
+  }
+  return links_;
 }
 
+void PageMarkup::openFormatting(Formatting formatting) {
+  const size_t at = formatting_.size();
+  openOfTag(formatting.tag).push_back(at);
+  if (formatting.color || formatting.tag == Tag::Link) colors_.push_back(at);
+  if (formatting.pixelSize) sizes_.push_back(at);
+  formatting_.push_back(std::move(formatting));
+}
+
+// The last one of that name ends; those opened after it stay in force, as a
+// browser reopens them. Each element is opened, closed and let go once, so
+// a page costs the same however many stay open.
+void PageMarkup::closeFormatting(Tag tag) {
+  std::vector<size_t>& open = openOfTag(tag);
+  if (open.empty()) return;
+  formatting_[open.back()].open = false;
+  open.pop_back();
+  while (!formatting_.empty() && !formatting_.back().open) formatting_.pop_back();
+  for (std::vector<size_t>* latest : {&colors_, &sizes_})
+    while (!latest->empty() && (latest->back() >= formatting_.size() || !formatting_[latest->back()].open))
+      latest->pop_back();
+}
+
+// The last open font or link gives the colour, the last font with a size
+// the size, the last link the target.
 PageRun PageMarkup::styledRun() const {
   PageRun run;
   run.color = textColor_;
-  for (const Formatting& formatting : formatting_) {
-    if (formatting.tag == u"b") run.bold = true;
-    if (formatting.color) run.color = *formatting.color;
-    if (formatting.pixelSize) run.pixelSize = formatting.pixelSize;
-    if (formatting.tag == u"a") {
-      run.link = true;
-      run.href = formatting.href;
-      run.color = linkColor();
-    }
+  run.bold = !bold_.empty();
+  if (!colors_.empty()) {
+    const Formatting& colored = formatting_[colors_.back()];
+    run.color = colored.tag == Tag::Link ? linkColor() : *colored.color;
+  }
+  if (!sizes_.empty()) run.pixelSize = formatting_[sizes_.back()].pixelSize;
+  if (!links_.empty()) {
+    run.link = true;
+    run.href = formatting_[links_.back()].href;
   }
   return run;
 }
 
-// White space collapses to one blank, and none at the start of a block.
+// White space collapses to one blank, and none at the start of a block (nor
+// of a long block's next part).
 void PageMarkup::text(QStringView text) {
   QString shown;
   shown.reserve(text.size());
@@ -396,7 +440,19 @@ void PageMarkup::text(QStringView text) {
       lastWasSpace_ = true;
     }
   }
-  if (!shown.isEmpty()) append(shown);
+  const bool endsInSpace = lastWasSpace_;
+  for (qsizetype from = 0; from < shown.size();) {
+    if (!blockHasContent_ && shown[from] == u' ') {
+      ++from;
+      continue;
+    }
+    qsizetype part = std::min(shown.size() - from, kLongestBlock - blockLength_);
+    if (from + part < shown.size() && shown[from + part - 1].isHighSurrogate()) ++part;  // a character stays whole
+    lastWasSpace_ = shown[from + part - 1] == u' ';  // a cut after this part trims its blank
+    append(shown.mid(from, part));
+    from += part;
+  }
+  lastWasSpace_ = endsInSpace && blockHasContent_;  // a cut trims the blank it ends with
 }
 
 void PageMarkup::append(const QString& text) {
@@ -409,6 +465,26 @@ void PageMarkup::append(const QString& text) {
     block.runs.push_back(std::move(run));
   }
   blockHasContent_ = true;
+  grown(text.size());
+}
+
+void PageMarkup::grown(qsizetype characters) {
+  blockLength_ += characters;
+  if (blockLength_ >= kLongestBlock) cutBlock();
+}
+
+// The part read so far goes out as a block without a bottom margin; the
+// rest follows as one without a top margin, in the same paragraph's place.
+void PageMarkup::cutBlock() {
+  PageBlock rest;
+  rest.kind = block_->kind;
+  rest.alignment = block_->alignment;
+  rest.bottomMargin = block_->bottomMargin;
+  block_->bottomMargin = 0;
+  const bool paragraph = blockIsParagraph_;
+  closeBlock();
+  block_ = std::move(rest);
+  blockIsParagraph_ = paragraph;
 }
 
 PageBlock& PageMarkup::openBlock() {
@@ -430,6 +506,7 @@ void PageMarkup::closeBlock() {
   block_.reset();
   blockIsParagraph_ = false;
   blockHasContent_ = false;
+  blockLength_ = 0;
   lastWasSpace_ = false;
   if (empty) {
     collapsedMargin_ = std::max({collapsedMargin_, block.topMargin, block.bottomMargin});

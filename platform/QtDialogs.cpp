@@ -19,6 +19,8 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 
 MsgAnswer QtDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) {
   QMessageBox box(boxIcon(icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+  // A prompt may hold a name the user gave: shown as it is, never as markup.
+  box.setTextFormat(Qt::PlainText);
   switch (buttons) {
     case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

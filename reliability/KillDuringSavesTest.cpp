@@ -1,9 +1,12 @@
 // Kills the program (SIGKILL) at random moments while it saves each of its
-// files, two hundred times in all, through a driver that saves them with the
-// program's own code. After every kill each file holds one whole version,
-// never a part; a file a kill leaves beside its target holds a whole version
-// too and is gone at the next start; the user's other files are never
-// touched. LUMIVAR_KILL_SEED=N runs the same kills again.
+// files, two hundred times in all (LUMIVAR_KILLS=N for more), through a
+// driver that saves them with the program's own code. After every kill each
+// file holds one whole version, never a part; a file a kill leaves beside
+// its target holds a whole version too and is gone at the next start; the
+// user's other files are never touched. Each kill is proved: the writer
+// tells how many saves it completed and whether the kill fell inside one,
+// and every kind of file must have been killed in the middle of a save.
+// LUMIVAR_KILL_SEED=N runs the same kills again.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -25,13 +28,23 @@
 
 namespace {
 
-constexpr int kKills = 200;
+constexpr int kDefaultKills = 200;
 const QStringList kKinds = {"settings", "bookmarks", "history", "notes", "log", "html", "text"};
-// A kill falls within this many milliseconds after the writer starts: on the
-// development machine, tens to hundreds of saves of a small file, two to
-// four of a search log or an export.
-const std::map<QString, int> kWindowMs = {{"settings", 30}, {"bookmarks", 30}, {"history", 30}, {"notes", 30},
-                                          {"log", 40},      {"html", 80},      {"text", 60}};
+// A kill falls within this many times the writer's first save after that
+// save completed: within the next save or two, however slow the machine.
+constexpr double kSavesWithinReach = 2.0;
+
+int killCount() {
+  const QByteArray text = qgetenv("LUMIVAR_KILLS");
+  return text.isEmpty() ? kDefaultKills : text.toInt();
+}
+
+// How far the writers got, for one kind of file.
+struct KillCounts {
+  int kills = 0;
+  long savesCompleted = 0;
+  int insideASave = 0;
+};
 
 // Where the test's folders go: the memory file system when there is one, so
 // that each start (whose lock the system writes through to the disk) takes
@@ -132,6 +145,7 @@ class KillDuringSaves : public ::testing::Test {
   std::map<QString, Contents> allowed_;
   std::vector<QString> leftovers_;  // seen after the last kill
   std::set<QString> leftoversSeen_;
+  std::map<QString, KillCounts> counts_;
 };
 
 // The target a writer's leftover ("name.XXXXXX") stands beside, if it is one.
@@ -168,15 +182,26 @@ void KillDuringSaves::killDuringSaves(const QString& kind, int kill) {
       QStringLiteral("kill %1 during %2 saves (LUMIVAR_KILL_SEED=%3)").arg(kill).arg(kind).arg(seed_).toStdString();
   driver_.write(kind.toUtf8() + '\n');
   const QByteArray ready = readLine();
-  ASSERT_TRUE(ready.startsWith("ready ")) << context << ": " << ready.toStdString()
-                                          << driver_.readAllStandardError().toStdString();
-  const pid_t writer = ready.mid(6).trimmed().toInt();
+  static const QRegularExpression readyLine(QStringLiteral("^ready (\\d+) (\\d+)\n$"));
+  const QRegularExpressionMatch readyMatch = readyLine.match(QString::fromUtf8(ready));
+  ASSERT_TRUE(readyMatch.hasMatch()) << context << ": " << ready.toStdString()
+                                     << driver_.readAllStandardError().toStdString();
+  const pid_t writer = readyMatch.captured(1).toInt();
+  const double firstSaveUs = readyMatch.captured(2).toDouble() / 1000.0;
   ASSERT_GT(writer, 0) << context << ": " << ready.toStdString();
-  std::uniform_int_distribution<int> delay(0, kWindowMs.at(kind) * 1000);
+  std::uniform_real_distribution<double> delay(0, kSavesWithinReach * firstSaveUs);
   QThread::usleep(static_cast<unsigned long>(delay(random_)));
   ASSERT_EQ(::kill(writer, SIGKILL), 0) << context;
   // Killed while saving: a save that failed would have ended it before.
-  ASSERT_EQ(readLine(), "ended by signal 9\n") << context << ": " << driver_.readAllStandardError().toStdString();
+  const QByteArray ended = readLine();
+  static const QRegularExpression endedLine(QStringLiteral("^ended by signal 9, saves (\\d+), inside ([01])\n$"));
+  const QRegularExpressionMatch endedMatch = endedLine.match(QString::fromUtf8(ended));
+  ASSERT_TRUE(endedMatch.hasMatch()) << context << ": " << ended.toStdString()
+                                     << driver_.readAllStandardError().toStdString();
+  KillCounts& counts = counts_[kind];
+  ++counts.kills;
+  counts.savesCompleted += endedMatch.captured(1).toLong();
+  counts.insideASave += endedMatch.captured(2).toInt();
   checkLeftoversRemoved(context);
   checkFiles(QString::fromStdString(context));
   leftoversSeen_.insert(leftovers_.begin(), leftovers_.end());
@@ -201,10 +226,18 @@ QByteArray KillDuringSaves::readLine() {
 }
 
 TEST_F(KillDuringSaves, EveryFileHoldsOneWholeVersionAfterEachKill) {
-  for (int kill = 0; kill < kKills && !HasFatalFailure(); ++kill)
-    killDuringSaves(kKinds[kill % kKinds.size()], kill);
+  const int kills = killCount();
+  ASSERT_GE(kills, kKinds.size()) << "LUMIVAR_KILLS must allow a kill of every kind of file";
+  for (int kill = 0; kill < kills && !HasFatalFailure(); ++kill) killDuringSaves(kKinds[kill % kKinds.size()], kill);
   std::printf("%d kills (seed %u); files left beside their targets, each whole and removed at the next start: %d\n",
-              kKills, seed_, static_cast<int>(leftoversSeen_.size()));
+              kills, seed_, static_cast<int>(leftoversSeen_.size()));
+  std::printf("%-10s %6s %16s %14s\n", "file", "kills", "saves completed", "inside a save");
+  for (const QString& kind : kKinds) {
+    const KillCounts& counts = counts_[kind];
+    std::printf("%-10s %6d %16ld %14d\n", qPrintable(kind), counts.kills, counts.savesCompleted, counts.insideASave);
+    // A kind never killed in the middle of a save proves nothing of its saves.
+    EXPECT_GT(counts.insideASave, 0) << kind.toStdString() << " was never killed inside a save";
+  }
 }
 
 }  // namespace

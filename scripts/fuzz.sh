@@ -4,7 +4,8 @@
 # build-fuzz/ and runs it from its seed corpus (fuzz/corpus/NAME/).
 #   bash scripts/fuzz.sh NAME [SECONDS]        (60 seconds by default)
 # NAME is one of the targets in fuzz/targets/: text settings bookmarks
-# history notes viewer_link plain_name search_match.
+# history notes viewer_link plain_name search_match page_markup results_page
+# notes_window.
 # Inputs that reach new code are kept in build-fuzz/corpus/NAME/; an input
 # that breaks a check or trips a sanitizer is written to
 # build-fuzz/findings/NAME/ (copy it into fuzz/corpus/NAME/ once mended, so

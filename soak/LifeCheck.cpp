@@ -1,6 +1,8 @@
 #include "soak/LifeCheck.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -180,4 +182,26 @@ void LifeCheck::checkReloaded(Form1& form) const {
                           .arg(height_));
   if (form.PageFontSize != pageFontSize_)
     SoakFailure::fail(QStringLiteral("the next start shows the text at %1 points, it was %2").arg(form.PageFontSize).arg(pageFontSize_));
+}
+
+void LifeCheck::saveExpected(const QString& path) const {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    SoakFailure::fail(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+  QDataStream out(&file);
+  out << bookmarks_ << historyReloaded_ << static_cast<qint32>(state_) << width_ << height_
+      << static_cast<qint32>(pageFontSize_);
+  if (out.status() != QDataStream::Ok || !file.flush()) SoakFailure::fail(QStringLiteral("%1 was not written whole").arg(path));
+}
+
+void LifeCheck::loadExpected(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) SoakFailure::fail(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+  QDataStream in(&file);
+  qint32 state = 0;
+  qint32 pageFontSize = 0;
+  in >> bookmarks_ >> historyReloaded_ >> state >> width_ >> height_ >> pageFontSize;
+  if (in.status() != QDataStream::Ok) SoakFailure::fail(QStringLiteral("%1 was not read whole").arg(path));
+  state_ = static_cast<Form1::WindowStates>(state);
+  pageFontSize_ = pageFontSize;
 }

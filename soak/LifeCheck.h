@@ -25,6 +25,10 @@ class LifeCheck {
   void checkFiles();
   // After the next start-up: the window shows what it had.
   void checkReloaded(Form1& form) const;
+  // What the next start must show, handed to and from a start in a process
+  // of its own; the soak fails when the file cannot be written or read.
+  void saveExpected(const QString& path) const;
+  void loadExpected(const QString& path);
 
  private:
   void checkSettings() const;

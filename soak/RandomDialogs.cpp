@@ -1,8 +1,12 @@
 #include "soak/RandomDialogs.h"
 
 #include "soak/EventJournal.h"
+#include "soak/RealBoxes.h"
 
 namespace {
+
+// The share of message boxes shown for real and answered with events.
+constexpr double kRealBoxes = 0.25;
 
 QString firstLine(const QString& prompt) {
   constexpr qsizetype kLongest = 70;
@@ -36,13 +40,20 @@ RandomDialogs::RandomDialogs(std::uint64_t seed, EventJournal& journal)
 
 RandomDialogs::~RandomDialogs() { Dialogs::install(previous_); }
 
-MsgAnswer RandomDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString&, MsgIcon) {
+MsgAnswer RandomDialogs::messageBox(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) {
   ++shown_[firstLine(prompt)];
   ++boxesShown_;
+  const bool real = random_.chance(kRealBoxes);
+  const MsgAnswer answer = real ? RealBoxes::answer(prompt, buttons, title, icon, random_, journal_)
+                                : random_.pick(buttonsOf(buttons));
+  if (real) ++realBoxes_;
+  // Set once answered: a box the user's events raise while a real one is up
+  // is answered first.
   lastPrompt = prompt;
-  lastAnswer = random_.pick(buttonsOf(buttons));
-  journal_.note(QStringLiteral("box \"%1\" answered %2").arg(firstLine(prompt), QLatin1String(nameOf(lastAnswer))));
-  return lastAnswer;
+  lastAnswer = answer;
+  journal_.note(QStringLiteral("box \"%1\" answered %2%3")
+                    .arg(firstLine(prompt), QLatin1String(nameOf(answer)), real ? QStringLiteral(" on the real box") : QString()));
+  return answer;
 }
 
 std::optional<QString> RandomDialogs::inputBox(const QString& prompt, const QString&, const QString& offered) {

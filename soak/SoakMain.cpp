@@ -7,11 +7,15 @@
 // the program's long commands (a Search, a page shown in a web view) has
 // --long-limit-ms (10000 unless given). Exits with 0 when all held; a
 // finding prints the seed, the event and the events before it. With
-// SOAK_TRACE set to a file name, every event is written there.
+// SOAK_TRACE set to a file name, every event is written there. Every other
+// close of the main window, and the last, is followed by the user's next
+// start in a new process (lumivar_soak --next-start FOLDER FILE SEED) on the
+// same folder.
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
+#include "soak/NextStart.h"
 #include "soak/SoakRun.h"
 
 namespace {
@@ -48,6 +52,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() == 5 && arguments[1] == QLatin1String("--next-start"))
+    return NextStart::play(arguments[2], arguments[3], arguments[4].toULongLong());
   Options options;
   if (!parse(QApplication::arguments(), options)) {
     std::fprintf(stderr, "usage: lumivar_soak [EVENTS] [SEED] [--limit-ms MS] [--long-limit-ms MS]\n");

@@ -1,8 +1,6 @@
 #include "soak/SoakRun.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <cstdio>
 
 #include "app/Form1.h"
@@ -14,14 +12,11 @@
 #include "platform/TextFiles.h"
 #include "soak/CrashContext.h"
 #include "soak/LongCommands.h"
+#include "soak/MainWindowShown.h"
+#include "soak/NextStart.h"
 #include "soak/QtMessages.h"
 #include "soak/RandomVoice.h"
 #include "soak/SoakFailure.h"
-
-namespace {
-constexpr int kLongestStartMs = 60'000;
-constexpr int kStartPollMs = 20;
-}  // namespace
 
 SoakRun::SoakRun(std::uint64_t seed, int events, int limitMs, int longLimitMs)
     : journal_(seed, events),
@@ -79,16 +74,7 @@ void SoakRun::startLife() {
   Form4& splash = Forms::form4();
   splash.show();
   splash.Timer1->start();
-  // The loader marks the text loaded once the main window shows.
-  QEventLoop wait;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &wait, [&wait] {
-    if (Module1::CorpusLoaded && Forms::form1Shown()) wait.quit();
-  });
-  poll.start(kStartPollMs);
-  QTimer::singleShot(kLongestStartMs, &wait, [] { SoakFailure::fail(QStringLiteral("the program did not start")); });
-  wait.exec();
-  main_ = &Forms::form1();
+  main_ = &waitForMainWindow();
   events_.setMainWindow(main_);
   watchdog_.arm();
 }
@@ -106,20 +92,29 @@ void SoakRun::endLife(bool last) {
   delete main_.data();
   check_.checkFiles();
   notes_.check("after closing the main window");
+  // After every other close, and the last, the user's next start is a
+  // process of its own.
+  if (last || lives_ % 2 == 0) {
+    NextStart::run(check_, journal_.seed() ^ static_cast<std::uint64_t>(lives_));
+    ++newProcesses_;
+  }
   if (last) return;
   startLife();
   check_.checkReloaded(*main_);
 }
 
 void SoakRun::printSummary() const {
-  std::printf("soak: %d events, seed %llu, %d lives, %.1f s; no crash, no hang, files read back whole\n",
-              journal_.eventNumber(), static_cast<unsigned long long>(journal_.seed()), lives_,
+  std::printf("soak: %d events, seed %llu, %d lives (%d next starts in a new process), %.1f s; no crash, no hang, "
+              "files read back whole\n",
+              journal_.eventNumber(), static_cast<unsigned long long>(journal_.seed()), lives_, newProcesses_,
               clock_.elapsed() / 1000.0);
   std::printf("soak: most processor time at once: %lld ms for a step, %lld ms for a long command (search, page shown)\n",
               static_cast<long long>(times_.longestQuick()), static_cast<long long>(times_.longestLong()));
   std::printf("soak: events by kind: %s\n", qPrintable(events_.tally()));
   std::printf("soak: %d programs started and %d files opened, all recorded\n", launcher_.programsStarted,
               launcher_.documentsOpened);
+  std::printf("soak: %d message boxes, %d of them shown for real and answered with events\n", dialogs_.boxesShown(),
+              dialogs_.realBoxesShown());
   for (auto it = dialogs_.shown().begin(); it != dialogs_.shown().end(); ++it)
     std::printf("soak: box %5d x \"%s\"\n", it.value(), qPrintable(it.key()));
   QtMessages::print();

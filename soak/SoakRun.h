@@ -20,7 +20,8 @@ class Form1;
 // One soak: the program started the way it starts, in a program folder of
 // its own, then the user's events until the count is reached. Now and then
 // the user closes the main window: the files it leaves are read back and
-// the program starts again on them. At the end it closes once more and its
+// the program starts again on them, every other time first in a process of
+// its own; so does it after the last close. At the end it closes once more and its
 // files are checked; any finding ends the soak at once.
 class SoakRun {
  public:
@@ -53,5 +54,6 @@ class SoakRun {
   QPointer<Form1> main_;
   bool closing_ = false;
   int lives_ = 0;
+  int newProcesses_ = 0;
   QElapsedTimer clock_;
 };

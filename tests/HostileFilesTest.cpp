@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <functional>
+#include <random>
 
 #include "app/Moduleini.h"
+#include "app/QuotedField.h"
 #include "bookmarks/BookmarkItems.h"
 #include "documents/Form3.h"
+#include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "tests/support/FullDisk.h"
@@ -116,6 +120,41 @@ TEST_F(HostileFilesTest, SearchHistoryKeepsItsNoBreakSpaces) {
   openWindow();
   form->Form_Unload();
   EXPECT_EQ(folder.read("SearchLumivar.dat"), history);
+}
+
+// Any history file, through the window's start and exit, twice: the second
+// exit writes what the first wrote (nothing drifts from one start to the
+// next), the next start shows what the box held, and a history of one
+// quoted field whose line ends are all CR LF comes back byte for byte.
+TEST_F(HostileFilesTest, AnyHistoryFileSettlesAfterOneStartAndExit) {
+  const std::vector<QByteArray> pieces = {"a", "\xE9", "\xA0", "\x81", "\r", "\n", "\r\n", " ", "\"", QByteArray(1, '\0'), "Z"};
+  std::mt19937 random(26);
+  for (int round = 0; round < 24; ++round) {
+    QByteArray bytes = "\"";
+    const int length = static_cast<int>(random() % 12);
+    for (int i = 0; i < length; ++i) bytes += pieces[random() % pieces.size()];
+    if (random() % 2) bytes += "\"\r\n";
+    const std::string context = bytes.toPercentEncoding().toStdString();
+    folder.write("SearchLumivar.dat", bytes);
+    openWindow();
+    const QString shown = textBoxText(*form->Text2);
+    form->Form_Unload();
+    const std::optional<QByteArray> first =
+        folder.exists("SearchLumivar.dat") ? std::optional(folder.read("SearchLumivar.dat")) : std::nullopt;
+    openWindow();
+    EXPECT_EQ(textBoxText(*form->Text2), first ? shown : QString()) << context;
+    form->Form_Unload();
+    const std::optional<QByteArray> second =
+        folder.exists("SearchLumivar.dat") ? std::optional(folder.read("SearchLumivar.dat")) : std::nullopt;
+    EXPECT_EQ(second, first) << context;
+    const std::optional<QString> history = QuotedField::decode(bytes);
+    const bool crLfOnly = history && !history->contains(QRegularExpression(QStringLiteral("\r(?!\n)|(?<!\r)\n")));
+    if (crLfOnly && history->size() >= 4 && bytes == QuotedField::encode(*history)) {
+      EXPECT_EQ(first, bytes) << context;
+    }
+    form.reset();
+    QFile::remove(folder.file("SearchLumivar.dat"));
+  }
 }
 
 TEST_F(HostileFilesTest, NotesThatCannotBeReadAreNeverSavedOver) {

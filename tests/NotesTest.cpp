@@ -31,7 +31,10 @@ TEST(Notes, OpenSaveAndOpenAgain) {
   const std::vector<Notes> cases = {
       {"no file", std::nullopt, "", std::nullopt},
       {"one line", QByteArray("abc\r\n"), "abc", QByteArray("abc\r\n")},
-      {"made elsewhere, no final break", QByteArray("abc"), "abc", QByteArray("abc\r\n")},
+      {"made elsewhere, no final break", QByteArray("abc"), "abc", QByteArray("abc")},
+      {"a lone CR and a lone LF", QByteArray("un\rdeux\ntrois\r\r\n"), "un\ndeux\ntrois\n", QByteArray("un\rdeux\ntrois\r\r\n")},
+      {"an empty file", QByteArray(""), "", QByteArray("")},
+      {"a line end alone", QByteArray("\r\n"), "", QByteArray("\r\n")},
       {"lines and an empty last line", QByteArray("un\r\ndeux\r\n\r\n"), "un\ndeux\n", QByteArray("un\r\ndeux\r\n\r\n")},
       {"Windows-1252", QByteArray("caf\xE9\xA0!\r\n"), QString::fromUtf8("café\u00A0!"), QByteArray("caf\xE9\xA0!\r\n")},
   };
@@ -70,6 +73,25 @@ TEST(Notes, TypedTextIsSavedWithCrLf) {
     QTest::mouseClick(editor.CommandSave, Qt::LeftButton);
     EXPECT_EQ(folder.read(kNotes), bytes) << typed.toStdString();
   }
+}
+
+// Once changed, the text is written with CR LF throughout, the lone line
+// ends the file had included.
+TEST(Notes, AnEditedTextIsSavedWithCrLfThroughout) {
+  TempAppFolder folder;
+  ScriptedDialogs dialogs;
+  folder.write(kNotes, "un\rdeux\ntrois");
+  Form3 editor;
+  editor.mNotes();
+  editor.Text1->moveCursor(QTextCursor::End);
+  QTest::keyClicks(editor.Text1, "!");
+  editor.CommandSave_Click();
+  EXPECT_EQ(folder.read(kNotes), "un\r\ndeux\r\ntrois!\r\n");
+  // Typed back as it was, the file is as it was too.
+  QTest::keyClick(editor.Text1, Qt::Key_Backspace);
+  editor.CommandSave_Click();
+  EXPECT_EQ(folder.read(kNotes), "un\rdeux\ntrois");
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(Notes, EmptySaveDeletesTheFileOrDoesNothing) {
@@ -158,6 +180,23 @@ TEST(Notes, AFileChangedSinceItWasOpenedIsSavedOverOnlyWhenTheUserSaysSo) {
   editor.CommandSave_Click();
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(folder.read(kNotes), "mes notes\r\nune ligne d'ailleurs\r\net d'ici\r\n");
+}
+
+// The file taken as another program left it is the file the editor opened:
+// saved without a change, its lone line ends stay.
+TEST(Notes, AFileTakenAsItNowIsSavesBackByteForByte) {
+  TempAppFolder folder;
+  ScriptedDialogs dialogs;
+  folder.write(kNotes, "avant\r\n");
+  Form3 editor;
+  editor.mNotes();
+  folder.write(kNotes, "un\rdeux\nfin");
+  dialogs.answers = {MsgAnswer::No};
+  editor.CommandSave_Click();
+  EXPECT_EQ(shownText(editor), QStringLiteral("un\ndeux\nfin"));
+  editor.CommandSave_Click();
+  EXPECT_EQ(folder.read(kNotes), "un\rdeux\nfin");
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 }  // namespace

@@ -121,4 +121,35 @@ TEST(PageMarkupTest, ResultsPageHasEachVerseInABlockOfItsOwn) {
   EXPECT_EQ(blocks->at(1).runs.at(0).href, "#Evangile de St Mathieu - Chapitre 1!Jésus");
 }
 
+// A page whose paragraph never ends, or whose elements never close, is read
+// a part at a time: the first read hands out the start of the page and
+// leaves the rest, and the parts of a long block, one under the other, hold
+// its text whole.
+TEST(PageMarkupTest, ALongBlockGoesOutInPartsAndAReadStopsEarly) {
+  const QString paragraph = QStringLiteral("mot ").repeated(20'000).trimmed();
+  for (const QString& html : {QStringLiteral("<p align=\"center\">") + QStringLiteral("mot ").repeated(20'000),
+                              QStringLiteral("<b>mot ").repeated(20'000)}) {
+    PageMarkup markup(html);
+    std::vector<PageBlock> first;
+    ASSERT_TRUE(markup.readBlocks(80, first));
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(markup.atEnd());
+    const auto blocks = readAll(html);
+    ASSERT_TRUE(blocks);
+    ASSERT_GT(blocks->size(), 1u);
+    QString joined;
+    for (const PageBlock& block : *blocks) {
+      QString text;
+      for (const PageRun& run : block.runs) text += run.text;
+      EXPECT_LE(text.size(), PageMarkup::kLongestBlock);
+      EXPECT_FALSE(text.startsWith(u' ') || text.endsWith(u' '));
+      EXPECT_EQ(block.alignment, blocks->front().alignment);
+      joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + text;
+    }
+    EXPECT_EQ(joined, paragraph);
+    EXPECT_DOUBLE_EQ(blocks->front().bottomMargin, 0);
+    EXPECT_DOUBLE_EQ(blocks->back().topMargin, 0);
+  }
+}
+
 }  // namespace

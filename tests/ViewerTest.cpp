@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 #include "app/Module1.h"
@@ -183,6 +184,26 @@ TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
   QDir(folder.file("SearchLogs")).removeRecursively();
   form->ShowSearchLogs();
   EXPECT_EQ(form->ViewerWindow, nullptr);
+}
+
+// A tooltip that looks like markup is read as rich text: it must show the
+// name as it is, tags and entities and blanks included.
+TEST_F(ViewerTest, LogNamesShowInTheirTooltipAsTheyAre) {
+  showLog("la");
+  Form7& viewer = *form->ViewerWindow;
+  for (const QString name : {QStringLiteral("<b>Gras<b>.html"), QStringLiteral("a &amp; <i>b<i>  c.html"),
+                             QStringLiteral("<img src=x>.html")}) {
+    folder.write("SearchLogs/" + name, "x");
+    viewer.File1->refresh();
+    const auto found = viewer.File1->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    viewer.File1->setCurrentItem(found.front());
+    viewer.File1_MouseMove();
+    const QString tip = viewer.File1->toolTip();
+    const QString shown = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    EXPECT_EQ(shown, name);
+    EXPECT_FALSE(tip.contains(QStringLiteral("<b>"))) << tip.toStdString();
+  }
 }
 
 TEST_F(ViewerTest, DeleteAsksAndRemovesOnlyTheChosenLog) {

@@ -1,6 +1,7 @@
 // The text loader and wrapper, and the exports' walk over the same bytes:
 // any bytes as the embedded text file.
 #include <QStringList>
+#include <vector>
 
 #include "corpus/CorpusLines.h"
 #include "export/HtmlPage.h"
@@ -8,6 +9,8 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/LoadedText.h"
+#include "platform/LineReader.h"
+#include "platform/Windows1252.h"
 #include "search/LoweredText.h"
 
 namespace {
@@ -78,7 +81,62 @@ void checkLoweredText(const DisplayText& text) {
   }
 }
 
-// The exports read the same bytes; nothing after the first NUL reaches a file.
+// The lines of the text an export of the scope must hold, in order: from a
+// heading in the scope (a chapter's own, or any of its book) up to the
+// next heading, or every line; headings without their "~", empty lines left
+// out (an export writes them as separators or rules).
+struct ExportLine {
+  bool heading;
+  QString text;
+};
+
+std::vector<ExportLine> linesInScope(const QByteArray& bytes, ExportScope scope, const QString& heading) {
+  std::vector<ExportLine> lines;
+  LineReader reader(bytes, LineReader::Nul::EndsText);
+  bool inScope = scope == ExportScope::WholeText;
+  while (!reader.atEnd()) {
+    const QString line = reader.readLine();
+    if (line.isEmpty()) continue;
+    const bool isHeading = line.startsWith(u'~');
+    const QString text = isHeading ? line.mid(1) : line;
+    if (isHeading && scope != ExportScope::WholeText)
+      inScope = scope == ExportScope::Chapter ? text == heading
+                                               : CorpusLines::bookName(text) == CorpusLines::bookName(heading);
+    if (inScope) lines.push_back({isHeading, text});
+  }
+  return lines;
+}
+
+// The text file's lines after its title, without the separators.
+QStringList textExportLines(const QByteArray& file, ExportScope scope) {
+  const QStringList lines = LineReader::allLines(file, LineReader::Nul::IsText);
+  const int titleLines = scope == ExportScope::Chapter ? 2 : 3;
+  FUZZ_CHECK(lines.size() >= titleLines);
+  QStringList kept;
+  for (qsizetype i = titleLines; i < lines.size(); ++i)
+    if (lines[i] != QLatin1String(TextExport::kSeparator)) kept << lines[i];
+  return kept;
+}
+
+// The HTML page's headings and text lines, as the page wraps them.
+std::vector<ExportLine> htmlExportLines(const QByteArray& page) {
+  static const QString paragraph = QStringLiteral(R"(<p style="margin-top: 0.1pt; margin-bottom: 0.1pt">)");
+  static const QString headingOpen = paragraph + QStringLiteral(R"(<b><font color="#000000">)");
+  static const QString headingClose = QStringLiteral("</font></b></p>");
+  static const QString textOpen = paragraph + QStringLiteral(R"(<font color="#000000">)");
+  static const QString textClose = QStringLiteral("</font></p>");
+  std::vector<ExportLine> lines;
+  for (const QString& line : LineReader::allLines(page, LineReader::Nul::IsText)) {
+    if (line.startsWith(headingOpen) && line.endsWith(headingClose))
+      lines.push_back({true, line.sliced(headingOpen.size(), line.size() - headingOpen.size() - headingClose.size())});
+    else if (line.startsWith(textOpen) && line.endsWith(textClose))
+      lines.push_back({false, line.sliced(textOpen.size(), line.size() - textOpen.size() - textClose.size())});
+  }
+  return lines;
+}
+
+// The exports hold the lines of their scope, each byte of them as the text
+// has it and nothing after the first NUL, one CR LF line per line.
 void checkExports(const QByteArray& bytes, const DisplayText& text) {
   QString heading = QStringLiteral("Livre - Chapitre 1");
   for (int i = 1; i <= text.DisplayLineCount; ++i) {
@@ -88,11 +146,21 @@ void checkExports(const QByteArray& bytes, const DisplayText& text) {
     }
   }
   for (const ExportScope scope : {ExportScope::Chapter, ExportScope::Book, ExportScope::WholeText}) {
-    for (const ExportWriter writer : {&HtmlPage::build, &TextExport::build}) {
-      const QByteArray file = writer(bytes, scope, heading);
-      FUZZ_CHECK(!file.contains('\0'));
-      FUZZ_CHECK(file.endsWith("\r\n"));
+    const std::vector<ExportLine> expected = linesInScope(bytes, scope, heading);
+    const QByteArray html = HtmlPage::build(bytes, scope, heading);
+    const QByteArray plain = TextExport::build(bytes, scope, heading);
+    for (const QByteArray* file : {&html, &plain}) {
+      FUZZ_CHECK(!file->contains('\0'));
+      FUZZ_CHECK(file->endsWith("\r\n"));
     }
+    const std::vector<ExportLine> inPage = htmlExportLines(html);
+    FUZZ_CHECK(inPage.size() == expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+      FUZZ_CHECK(inPage[i].heading == expected[i].heading && inPage[i].text == expected[i].text);
+    QStringList expectedText;
+    for (const ExportLine& line : expected)
+      if (line.text != QLatin1String(TextExport::kSeparator)) expectedText << line.text;
+    FUZZ_CHECK(textExportLines(plain, scope) == expectedText);
   }
 }
 
