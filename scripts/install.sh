@@ -164,8 +164,8 @@ install_desktop_files() {
 }
 
 # Makes the data folder and each missing folder above it private to the user
-# (mode 0700), as the XDG Base Directory specification asks: a new account
-# has no ~/.local until something makes it.
+# (mode 0700), as desktops make them: a new account has no ~/.local until
+# something makes it.
 make_data_folder() {
   local dir="$data_home" missing=()
   while [ ! -d "$dir" ]; do
