@@ -1,7 +1,7 @@
 // Starts the program and prints its process id and the milliseconds from the
 // process's start, as the system recorded it, until its first page of text is
-// on the screen. Needs an X display (the measurement script runs it under
-// xvfb-run).
+// on the screen. Needs an X display (the measurement script gives it a
+// virtual screen).
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>

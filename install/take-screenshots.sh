@@ -13,7 +13,7 @@ if [ "${1:-}" != "--on-display" ]; then
   "$root/scripts/build.sh" --target lumivar >/dev/null
   grep -q '^LUMIVAR_CORPUS:FILEPATH=.*/nt-lsg1910\.txt$' "$root/build/CMakeCache.txt" ||
     { echo "The screenshots show the full text: build with it embedded (see the README)." >&2; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --on-display
+  exec bash "$root/scripts/virtual-screen.sh" 1280x720 bash "$0" --on-display
 fi
 
 folder="$(mktemp -d)"

@@ -138,9 +138,7 @@ test_start_from_entry() {
   [ "$exec_line" = "\"$program\"" ] || fail "Exec is not the program's quoted path: $exec_line"
   wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
   mkdir -m 700 "$work/runtime"
-  # The free display is sought from a number of its own, so that virtual
-  # screens started at the same moment by other runs do not take the same one.
-  XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1280x800x24" bash "$0" --on-display "$program" "$wm_class"
+  XDG_RUNTIME_DIR="$work/runtime" bash "$root/scripts/virtual-screen.sh" 1280x800 bash "$0" --on-display "$program" "$wm_class"
   [ -f "$program_dir/Lumivar.ini" ] || fail "the program closed without writing its settings"
   echo "ok: started from the entry's Exec line; the window's class is StartupWMClass; closed normally"
 }

@@ -17,7 +17,7 @@ if [ "${2:-}" != "--on-display" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xdotool >/dev/null
   fi
   "$root/scripts/build.sh" --target lumivar --target lumivar_first_page_probe >/dev/null
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$runs" --on-display
+  exec bash "$root/scripts/virtual-screen.sh" 1920x1080 bash "$0" "$runs" --on-display
 fi
 
 probe="$root/build/bench/lumivar_first_page_probe"

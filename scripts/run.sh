@@ -8,5 +8,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/lumivar"
 fi
-echo "No display found: starting the reader on a virtual 1920x1080 screen (xvfb-run)."
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$root/build/lumivar"
+echo "No display found: starting the reader on a virtual 1920x1080 screen (Xvfb)."
+exec bash "$root/scripts/virtual-screen.sh" 1920x1080 "$root/build/lumivar"

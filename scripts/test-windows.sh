@@ -31,11 +31,11 @@ mkdir "$work/linux"
 cp "$lumivar_root/build/lumivar" "$work/linux/"
 (cd "$work" && unzip -q "$out/Lumivar-windows.zip" && mv Lumivar windows)
 steps="$lumivar_root/tests/windows/same_steps.py"
-screen=(-s "-screen 0 1920x1080x24")
+on_screen=(bash "$lumivar_root/scripts/virtual-screen.sh" 1920x1080)
 echo "Linux:"
-xvfb-run -a -n $((100 + RANDOM % 400)) "${screen[@]}" python3 "$steps" "$corpus" - "$work/linux/lumivar"
+"${on_screen[@]}" python3 "$steps" "$corpus" - "$work/linux/lumivar"
 echo "Windows, under Wine:"
-xvfb-run -a -n $((100 + RANDOM % 400)) "${screen[@]}" \
+"${on_screen[@]}" \
   python3 "$steps" "$corpus" "$out/wine-main-window.png" wine "$work/windows/lumivar.exe"
 
 # What each left in its folder, the program's own files aside.

@@ -14,7 +14,7 @@ script="$1"
 program="$2"
 shift 2
 python=/usr/bin/python3
-for tool in xvfb-run xdotool "$python" ${session[0]:+"${session[0]}"}; do
+for tool in Xvfb xdotool "$python" ${session[0]:+"${session[0]}"}; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 folder="$(mktemp -d)"
@@ -22,11 +22,7 @@ trap 'chmod -R u+w "$folder"; rm -rf "$folder"' EXIT
 mkdir "$folder/reader"
 cp "$program" "$folder/reader/"
 status=0
-# A display number of its own: right after another test, "xvfb-run -a" can
-# pick the number whose server is still going away, and the program then
-# connects to that dying server.
-display=$((100 + RANDOM % 400))
-"${session[@]}" xvfb-run -a -n "$display" -s "-screen 0 1920x1080x24" \
+"${session[@]}" bash "$(dirname "$0")/../../scripts/virtual-screen.sh" 1920x1080 \
   "$python" "$script" "$folder/reader/$(basename "$program")" "$@" >"$folder/log" 2>&1 || status=$?
 # The session's own chatter (a refused file limit, activations) is left out.
 grep -v "Failed to set fd limit\|Activating service\|Successfully activated\|SpiRegistry daemon\|XDG_RUNTIME_DIR" \

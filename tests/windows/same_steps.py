@@ -5,7 +5,7 @@ main window is closed as a window manager closes it. The program's folder
 then holds what it wrote, to be compared file by file with the other
 system's. A screenshot of the main window is kept when one is asked for.
 
-    same_steps.py CORPUS SCREENSHOT|- PROGRAM...   (inside Xvfb)
+    same_steps.py CORPUS SCREENSHOT|- PROGRAM...   (on a virtual screen)
 
 PROGRAM is the command that starts it ("wine", "lumivar.exe" for Windows);
 its folder is the program's last argument's."""
