@@ -13,18 +13,21 @@ PageAnnouncer::PageAnnouncer(Form1& form)
 bool PageAnnouncer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) {
     PageSnapshot now = PageSnapshot::of(form_);
-    if (const News news = between(told_, now); !(news == News())) announce(now, news);
+    const int cursor = QAccessible::queryAccessibleInterface(form_.PictureMessages)->textInterface()->cursorPosition();
+    if (const News news = between(told_, now, cursor); !(news == News())) announce(now, news);
     told_ = std::move(now);
   }
   return QObject::eventFilter(watched, event);
 }
 
-PageAnnouncer::News PageAnnouncer::between(const PageSnapshot& told, const PageSnapshot& now) {
+PageAnnouncer::News PageAnnouncer::between(const PageSnapshot& told, const PageSnapshot& now, int toldCursor) {
   News news;
   news.text = now.rows != told.rows;
   news.chapter = now.chapter != told.chapter;
   news.selection = now.selection != told.selection;
-  if (news.text || (news.selection && now.selection)) news.cursor = now.selection ? now.selection->start : 0;
+  if (!news.text && !(news.selection && now.selection)) return news;
+  const int start = now.selection ? now.selection->start : 0;
+  news.cursor = start == toldCursor && start < now.text().size() ? start + 1 : start;
   return news;
 }
 

@@ -19,7 +19,10 @@ class PageAnnouncer : public QObject {
 
   // What a client is told when the page goes from one state to another, and
   // where its cursor goes: a client reads the line the cursor moves to, the
-  // top of a new page or the first highlighted row (the located verse).
+  // top of a new page or the first highlighted row (the located verse). A
+  // screen reader takes a cursor that did not move for no news at all, so a
+  // cursor already at that place goes one character on (an empty row's one is
+  // the next row's first).
   struct News {
     bool text = false;
     bool chapter = false;
@@ -27,7 +30,7 @@ class PageAnnouncer : public QObject {
     std::optional<int> cursor;
     bool operator==(const News&) const = default;
   };
-  static News between(const PageSnapshot& told, const PageSnapshot& now);
+  static News between(const PageSnapshot& told, const PageSnapshot& now, int toldCursor);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageText.h"
+#include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
 #include "platform/EventLabel.h"
@@ -57,7 +58,12 @@ TEST_F(AccessibilityTest, ThePageReadsItsRowsAsPrinted) {
   const QStringList shown = rows();
   ASSERT_EQ(shown.size(), form->LinesPerPage + 1);
   EXPECT_EQ(shown[0], Module1::DisplayLines()[1].mid(1));
-  EXPECT_EQ(pageInterface()->text(QAccessible::Description), form->LabelButtom->text());
+  // The page is in the chapter of its top row (the caption names the last row's).
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  EXPECT_EQ(pageInterface()->text(QAccessible::Description),
+            CorpusLines::headingText(lines[CorpusLines::headingAtOrAbove(lines, form->pLineNo)]));
+  int start = 0, end = 0;
+  EXPECT_EQ(pageText()->attributes(3, &start, &end), "language:fr") << "the page is read with a French voice";
   if (!fullTextEmbedded()) GTEST_SKIP() << "the first verses of Matthieu need the full text";
   EXPECT_EQ(shown.mid(0, 3), QStringList({"Evangile de St Mathieu - Chapitre 1", "",
                                            "1. Généalogie de Jésus-Christ, fils de David, fils d'Abraham."}));
@@ -76,21 +82,28 @@ TEST(PageAnnouncerTest, AClientIsToldWhatChangedAndWhereToReadOn) {
   nextChapter.chapter = "Chapitre 2";
   PageSnapshot unselected = located;
   unselected.selection.reset();
+  PageSnapshot locatedLower = moved;
+  locatedLower.selection = PageText::Range{12, 24};
   struct Case {
     const char* what;
     const PageSnapshot& told;
     const PageSnapshot& now;
+    int toldCursor;
     News news;
   };
   const Case cases[] = {
-      {"painted again", page, page, News{}},
-      {"moved", page, moved, News{true, false, false, 0}},
-      {"moved to a located verse", page, located, News{true, false, true, 0}},
-      {"a row highlighted", moved, located, News{false, false, true, 0}},
-      {"the highlight gone", located, unselected, News{false, false, true, std::nullopt}},
-      {"another chapter", page, nextChapter, News{false, true, false, std::nullopt}},
+      {"painted again", page, page, 0, News{}},
+      {"moved, the cursor elsewhere", page, moved, 7, News{true, false, false, 0}},
+      // The cursor must move for a screen reader to read on.
+      {"moved, the cursor at the top already", page, moved, 0, News{true, false, false, 1}},
+      {"moved to a located verse", page, located, 5, News{true, false, true, 0}},
+      {"a row highlighted", moved, located, 0, News{false, false, true, 1}},
+      {"a lower row highlighted", moved, locatedLower, 0, News{false, false, true, 12}},
+      {"the highlight gone", located, unselected, 0, News{false, false, true, std::nullopt}},
+      {"another chapter", page, nextChapter, 0, News{false, true, false, std::nullopt}},
   };
-  for (const Case& c : cases) EXPECT_TRUE(PageAnnouncer::between(c.told, c.now) == c.news) << c.what;
+  for (const Case& c : cases)
+    EXPECT_TRUE(PageAnnouncer::between(c.told, c.now, c.toldCursor) == c.news) << c.what;
 }
 
 TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
@@ -116,7 +129,11 @@ TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
   EXPECT_TRUE(Module1::DisplayLines()[form->pLineNo].endsWith(firstRow)) << firstRow.toStdString();
   ASSERT_EQ(pageText()->selectionCount(), 1);
   EXPECT_EQ(selection(), std::pair(0, int(firstRow.size())));
-  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  EXPECT_LE(pageText()->cursorPosition(), firstRow.size()) << "the cursor is on the located verse";
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  EXPECT_EQ(pageInterface()->text(QAccessible::Description),
+            CorpusLines::headingText(lines[CorpusLines::headingAtOrAbove(lines, form->pLineNo)]))
+      << "the located verse's chapter, not the last row's";
   press(300, rowY(3));
   move(300, rowY(6));
   release(300, rowY(6));
