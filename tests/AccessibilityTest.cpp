@@ -84,6 +84,7 @@ TEST(PageAnnouncerTest, AClientIsToldWhatChangedAndWhereToReadOn) {
   unselected.selection.reset();
   PageSnapshot locatedLower = moved;
   locatedLower.selection = PageText::Range{12, 24};
+  PageSnapshot farAway{400, {"5. Loin.", "6. Plus loin."}, std::nullopt, "Chapitre 9"};
   struct Case {
     const char* what;
     const PageSnapshot& told;
@@ -101,9 +102,15 @@ TEST(PageAnnouncerTest, AClientIsToldWhatChangedAndWhereToReadOn) {
       {"a lower row highlighted", moved, locatedLower, 0, News{false, false, true, 12}},
       {"the highlight gone", located, unselected, 0, News{false, false, true, std::nullopt}},
       {"another chapter", page, nextChapter, 0, News{false, true, false, std::nullopt}},
+      {"a jump of more than a page", page, farAway, 1, News{true, true, false, 0, true}},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(PageAnnouncer::between(c.told, c.now, c.toldCursor) == c.news) << c.what;
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(farAway), "Chapitre 9. 5. Loin.");
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(page), "Chapitre 1") << "a heading on top is said once";
+  PageSnapshot farAwayLocated = farAway;
+  farAwayLocated.selection = PageText::rowRange(farAway.rows, 1, 1);
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(farAwayLocated), "Chapitre 9. 6. Plus loin.");
 }
 
 TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
@@ -112,8 +119,13 @@ TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
   pageText()->setCursorPosition(30);
   pageKey(Qt::Key_PageDown);
   EXPECT_EQ(rows()[0], PrintedRow::shownOf(Module1::DisplayLines()[form->pLineNo]).text);
-  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  EXPECT_LE(pageText()->cursorPosition(), rows()[0].size()) << "in the top row";
   EXPECT_EQ(pageText()->selectionCount(), 0);
+  // Moved again, the cursor moves again (a screen reader reads only a moved one).
+  const int before = pageText()->cursorPosition();
+  pageKey(Qt::Key_Down);
+  EXPECT_NE(pageText()->cursorPosition(), before);
+  EXPECT_LE(pageText()->cursorPosition(), rows()[0].size()) << "in the top row";
 }
 
 TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
