@@ -6,8 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
+#include "accessibility/BookmarkNews.h"
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageText.h"
 #include "corpus/CorpusLines.h"
@@ -181,6 +185,7 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.CheckBook, "Search the current book only", QAccessible::CheckBox},
       {f.CommandSearch, "Search", QAccessible::Button},
       {f.List2, "Bookmarks", QAccessible::List},
+      {f.List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
       {f.CommandBookmark, "Add bookmark", QAccessible::Button},
       {f.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
       {f.ImageCopy, "Copy selection", QAccessible::Button},
@@ -198,7 +203,26 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
     EXPECT_EQ(interface->text(QAccessible::Name), c.name);
     EXPECT_EQ(interface->role(), c.role) << c.name;
   }
+  // A bookmark is named by its name, not by the stored line.
+  BookmarkItems::append(*f.List2, BookmarkEntry::renamed(QStringLiteral("Ma note"), BookmarkEntry::forLine("~Actes - Chapitre 2").mid(101)));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.List2)->child(0)->text(QAccessible::Name), "Ma note");
   Form7 viewer(*form);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.File1)->text(QAccessible::Name), "Search logs");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.Check1)->role(), QAccessible::CheckBox);
+}
+
+TEST(BookmarkNewsTest, SaysTheOneEntryAddBookmarkMade) {
+  const QStringList two = {"Jean 3", "Actes 2"};
+  struct Case {
+    const char* what;
+    QStringList after;
+    QString said;
+  };
+  const Case cases[] = {
+      {"an entry added", {"Jean 3", "Actes 2", "Luc 1"}, "Bookmark added: Luc 1"},
+      {"the same entry twice", {"Jean 3", "Actes 2", "Jean 3"}, "Bookmark added: Jean 3"},
+      {"nothing added (a message instead)", two, ""},
+      {"the list taken again from a file changed outside", {"Jean 3", "Actes 2", "Luc 1", "Marc 4"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BookmarkNews::spoken(two, c.after), c.said) << c.what;
 }

@@ -49,9 +49,6 @@ TEST_F(FocusRingTest, ThePageShowsItHasTheKeyboardOnceTheKeysAreUsedAndTheRingLe
   // Nothing a screen reader reads.
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
   for (int i = 0; i < window->childCount(); ++i) EXPECT_NE(window->child(i)->object(), ring());
-  // The keyboard parked out of sight is the page's.
-  form->CommandSetFocus->setFocus();
-  expectRingRound(*form->PictureMessages, pageInView());
   press(400, rowY(2));  // a mouse user again
   EXPECT_EQ(ring(), nullptr);
 }

@@ -129,15 +129,16 @@ def bookmark(folder, verse):
 
 
 def jump_back(main, label):
-    # The keyboard parked by Add is the page's: Home moves it to the
-    # beginning of the text, where nothing is highlighted to copy.
+    # The keyboard stays on Add, and the page keys work from there: Home
+    # moves the page to the beginning of the text, where nothing is
+    # highlighted to copy.
     keys("Home", "ctrl+c")
     check(has_keyboard("Copy Selected Text"), "Home moves the page away: Ctrl+C finds nothing highlighted")
     keys("Return")
     check(wait_for(lambda: window("Copy Selected Text") is None), "Enter closes the message")
     give_keyboard_to(main)
-    # Back to the bookmark list: the chapter and book drops, the view switch.
-    check(copied(*["shift+Tab"] * 4, "Return") == label,
+    # On from Add to the bookmark list: Rename, Delete, the two arrows.
+    check(copied(*["Tab"] * 5, "Return") == label,
           "Enter in the list jumps, and Ctrl+C there copies the entry's name as the list shows it")
     # On to the page: the view switch, the two drops.
     row = copied("Tab", "Tab", "Tab", "Tab")

@@ -148,6 +148,24 @@ def locate(orca):
           f"Locate: Orca reads the located verse '{verse[:40]}' (heard: {orca.summary()})")
 
 
+def bookmark(orca):
+    """Add Bookmark on the located verse, then Tab into the bookmark list."""
+    # Back from the page along the order: the chapter and book drops, the
+    # view switch, the bookmark list, its two arrows, Delete, Rename, Add.
+    keys(*["shift+Tab"] * 9)
+    orca.set_mark()
+    keys("space")
+    added = orca.heard(lambda u: u[0].startswith("notification Bookmark added: "))
+    check(added is not None, f"Add Bookmark: Orca says the entry added (heard: {orca.summary()})")
+    label = added[0][len("notification Bookmark added: "):].rstrip(".").strip()
+    check(len(label) > 10, f"the entry is named: '{label[:40]}'")
+    # Forward from Add: Rename, Delete, the two arrows, then the list.
+    orca.set_mark()
+    keys(*["Tab"] * 5)
+    check(orca.heard(lambda u: label[:30] in u[0]) is not None,
+          f"Tab into the bookmark list: Orca says its entry (heard: {orca.summary()})")
+
+
 def main():
     program, _corpus = sys.argv[1], sys.argv[2]
     if not os.path.exists(ORCA):
@@ -179,6 +197,7 @@ def main():
                   f"Orca names the page as the window opens (heard: {said.summary()})")
             moves(said)
             locate(said)
+            bookmark(said)
 
         return run_steps(reader, steps, "Orca run")
     except Failure as failure:
