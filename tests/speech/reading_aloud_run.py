@@ -7,6 +7,8 @@ into a null sink, and a second client speaking as a screen reader does.
   client listing every voice first).
 - Stopping the reading (Escape, then Ctrl+R) while the screen reader speaks
   leaves the screen reader's speech alone: only the program's is cancelled.
+- A service with no synthesizer: Ctrl+R tells the user no French voice was
+  found.
 
     reading_aloud_run.py PROGRAM    (run by tests/support/on-virtual-screen.sh)
 
@@ -20,9 +22,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checked_run import Failure, check, run_steps  # noqa: E402
 from speech_service import SpeechService, missing_piece  # noqa: E402
-from virtual_screen import keys, main_window, start, wait_for  # noqa: E402
+from virtual_screen import keys, main_window, start, wait_for, window  # noqa: E402
 
 SKIPPED = 77
+MESSAGE_TITLE = "Read Aloud"
 # Well above a second for a loaded machine, far under the ten seconds a
 # client listing every voice takes.
 FIRST_WORD_LIMIT_SECONDS = 5.0
@@ -153,29 +156,45 @@ def check_stop_spares_screen_reader(service, stop_keys):
         reader.close()
 
 
-def reading_aloud(program):
-    folder = os.path.dirname(program)
-    missing = missing_piece(sound=True) or (speechd is None and "python3-speechd is not installed")
-    if missing:
-        print(f"SKIP: reading aloud through the real speech service: {missing}")
-        return SKIPPED
-    service = SpeechService(folder, sound=True)
+def with_service(program, synthesizers, steps, name):
+    """Runs steps() with the program started on a service of its own."""
+    service = SpeechService(os.path.dirname(program), sound=True, synthesizers=synthesizers)
     try:
         trouble = service.start()
         if trouble:
             print(f"FAILED - {trouble}")
             return 1
-        program_run = start(program, SPEECHD_ADDRESS=service.address)
-
-        def steps():
-            main_window()
-            check_first_word(service)
-            for stop_keys in ("Escape", "ctrl+r"):
-                check_stop_spares_screen_reader(service, stop_keys)
-
-        return run_steps(program_run, steps, "Reading aloud through the real speech service")
+        return run_steps(start(program, SPEECHD_ADDRESS=service.address), lambda: steps(service), name)
     finally:
         service.stop()
+
+
+def reading(service):
+    main_window()
+    check_first_word(service)
+    for stop_keys in ("Escape", "ctrl+r"):
+        check_stop_spares_screen_reader(service, stop_keys)
+
+
+def no_synthesizer(_):
+    main_window()
+    asked = time.monotonic()
+    keys("ctrl+r")
+    check(wait_for(lambda: window(MESSAGE_TITLE) is not None, 20),
+          "without a synthesizer, Ctrl+R tells that no French voice was found")
+    took = time.monotonic() - asked
+    check(took <= FIRST_WORD_LIMIT_SECONDS, f"as soon as the service answers ({took:.2f} s), not after waiting for it")
+    keys("Return")
+    check(wait_for(lambda: window(MESSAGE_TITLE) is None, 10), "Enter closes the message")
+
+
+def reading_aloud(program):
+    missing = missing_piece(sound=True) or (speechd is None and "python3-speechd is not installed")
+    if missing:
+        print(f"SKIP: reading aloud through the real speech service: {missing}")
+        return SKIPPED
+    return (with_service(program, True, reading, "Reading aloud through the real speech service") or
+            with_service(program, False, no_synthesizer, "Reading aloud with a service without a synthesizer"))
 
 
 if __name__ == "__main__":

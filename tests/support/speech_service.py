@@ -11,7 +11,8 @@ import time
 
 from virtual_screen import wait_for
 
-ESPEAK_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
+MODULES = "/usr/lib/speech-dispatcher-modules"
+ESPEAK_MODULE = os.path.join(MODULES, "sd_espeak-ng")
 # "[Mon Dec 14 04:36:26 2026 : 52976] speechd: ...": the second, then the microsecond.
 LOG_LINE = re.compile(r"^\[(\w{3} \w{3} +\d+ \d\d:\d\d:\d\d \d{4}) : (\d+)\] (.*)$")
 
@@ -37,14 +38,17 @@ def stop_process(process):
 
 
 class SpeechService:
-    """Started by start(); address is what SPEECHD_ADDRESS takes."""
+    """Started by start(); address is what SPEECHD_ADDRESS takes. Without
+    synthesizers it has only the stand-in module that says speech is not set
+    up, as where no synthesizer is installed."""
 
-    def __init__(self, folder, sound=False):
+    def __init__(self, folder, sound=False, synthesizers=True):
         self.folder = os.path.join(folder, "speech-service")
         self.socket = os.path.join(self.folder, "speechd.sock")
         self.address = f"unix_socket:{self.socket}"
         self.logs = os.path.join(self.folder, "logs")
         self.sound = sound
+        self.synthesizers = synthesizers
         self.processes = []
 
     def start(self):
@@ -60,10 +64,15 @@ class SpeechService:
             if not wait_for(lambda: os.path.exists(pulse), 20):
                 return "the private PulseAudio does not start"
             environment["PULSE_SERVER"] = f"unix:{pulse}"
+        modules = MODULES
+        if not self.synthesizers:
+            modules = os.path.join(self.folder, "modules")
+            os.makedirs(modules, exist_ok=True)
+            os.symlink(os.path.join(MODULES, "sd_dummy"), os.path.join(modules, "sd_dummy"))
         self.processes.append(subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method", "unix_socket",
              "--socket-path", self.socket, "--pid-file", os.path.join(self.folder, "speechd.pid"),
-             "--log-level", "5", "--log-dir", self.logs],
+             "--module-dir", modules, "--log-level", "5", "--log-dir", self.logs],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         if not wait_for(lambda: os.path.exists(self.socket), 20):
             return "speech-dispatcher does not start"
