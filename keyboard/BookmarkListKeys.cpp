@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "app/Form1.h"
@@ -32,6 +33,13 @@ void keepAnEntryCurrent(Form1& form) {
     const QList<QListWidgetItem*> selected = list->selectedItems();
     const int row = selected.isEmpty() ? 0 : list->row(selected.first());
     list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+  });
+}
+
+void renameOnEnter(Form1& form) {
+  QObject::connect(form.Text3, &QLineEdit::returnPressed, &form, [&form] {
+    form.CommandRename_Click();
+    if (form.Text3->isHidden()) form.List2->setFocus(Qt::OtherFocusReason);
   });
 }
 

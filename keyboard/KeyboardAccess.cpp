@@ -33,6 +33,7 @@ KeyboardAccess::KeyboardAccess(Form1& form)
   showFocusRings();
   followLocate();
   BookmarkListKeys::keepAnEntryCurrent(form);
+  BookmarkListKeys::renameOnEnter(form);
 }
 
 void KeyboardAccess::showFocusRings() {

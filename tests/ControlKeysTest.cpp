@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -13,6 +14,8 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "documents/Form2.h"
+#include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
@@ -116,6 +119,38 @@ TEST_F(ControlKeysTest, ThePressedControlKeepsTheKeyboard) {
   EXPECT_EQ(focused(), form->CommandRename);
   key(Qt::Key_Down);
   EXPECT_EQ(form->pLineNo, top + form->LinesPerPage + 1);
+}
+
+TEST_F(ControlKeysTest, EnterInTheNameBoxRenamesAndGivesTheListTheKeyboard) {
+  folder.write("BookmarksLumivar.dat", Windows1252::encode(BookmarkEntry::forLine("~Actes - Chapitre 2")) + "\r\n");
+  openActiveWindow();
+  {
+    const QScopedValueRollback noJump(form->BookmarkClicksOff, true);
+    form->List2->setCurrentRow(0);
+  }
+  form->CommandRename_Click();
+  ASSERT_EQ(focused(), form->Text3);
+  form->Text3->setText(QStringLiteral("Pentecôte"));
+  QTest::keyClick(form->Text3, Qt::Key_Return);
+  EXPECT_EQ(BookmarkEntry::shownLabel(BookmarkItems::entry(*form->List2->item(0))), "Pentecôte");
+  EXPECT_TRUE(form->Text3->isHidden());
+  EXPECT_EQ(focused(), form->List2);
+  EXPECT_TRUE(folder.read("BookmarksLumivar.dat").startsWith(Windows1252::encode("Pentecôte")));
+}
+
+TEST_F(ControlKeysTest, EscapeClosesTheDocumentsAndTheSearchLogs) {
+  openActiveWindow();
+  folder.write("SearchLogs/amour.html", "<html><body>amour</body></html>");
+  form->mOverviewofOrvanne_Click();
+  form->ShowSearchLogs();
+  for (QWidget* window : {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->ViewerWindow)}) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+  }
 }
 
 // Tab into the list puts an entry current without choosing it: the arrows
