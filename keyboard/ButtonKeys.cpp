@@ -7,7 +7,13 @@
 #include "app/Form1.h"
 #include "platform/EventLabel.h"
 
-ButtonKeys::ButtonKeys(Form1& form) : buttons_(PaintedButtons::of(form)) {}
+ButtonKeys::ButtonKeys(Form1& form) : buttons_(PaintedButtons::of(form)) {
+  // Space presses the Delete button at the key's press too, not at its
+  // release as a push button does: a Wayland compositor grants a menu only
+  // to the latest press, and drops one opened at a release.
+  QPushButton* remove = form.CommandDelete;
+  buttons_.push_back({remove, "", [remove] { remove->click(); }});
+}
 
 bool ButtonKeys::handleKey(QWidget* focus, const QKeyEvent& key) const {
   const bool space = key.key() == Qt::Key_Space;
