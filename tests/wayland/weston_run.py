@@ -59,23 +59,31 @@ class Shot:
         at = (y * self.width + x) * 3
         return tuple(self.pixels[at:at + 3])
 
+    def first(self, y, run):
+        """Where that run of pixels first starts on row y, or -1."""
+        row = self.row(y)
+        at = row.find(run)
+        while at >= 0 and at % 3:
+            at = row.find(run, at + 1)
+        return at // 3 if at >= 0 else -1
+
+    def last(self, y, run):
+        """Where that run of pixels last starts on row y, or -1."""
+        row = self.row(y)
+        at = row.rfind(run)
+        while at >= 0 and at % 3:
+            at = row.rfind(run, 0, at)
+        return at // 3 if at >= 0 else -1
+
     def box_of(self, colour):
         """The smallest rectangle (left, top, right, bottom) holding every pixel of that colour, or None."""
         found = None
-        wanted = bytes(colour)
         for y in range(self.height):
-            row = self.row(y)
-            at = row.find(wanted)
-            while at >= 0 and at % 3:
-                at = row.find(wanted, at + 1)
-            if at < 0:
+            left = self.first(y, bytes(colour))
+            if left < 0:
                 continue
-            x = at // 3
-            found = (x, y, x, y) if not found else (min(found[0], x), found[1], max(found[2], x), y)
-            last = row.rfind(wanted)
-            while last % 3:
-                last = row.rfind(wanted, 0, last)
-            found = (found[0], found[1], max(found[2], last // 3), y)
+            right = self.last(y, bytes(colour))
+            found = (left, y, right, y) if not found else (min(found[0], left), found[1], max(found[2], right), y)
         return found
 
     def changed(self, before, leave_out=None):
@@ -116,15 +124,11 @@ def framed_window():
     shot = Shot()
     run = bytes(FRAME_COLOUR) * 150
     for top in range(PANEL + TITLE + 1, HEIGHT - BORDER - TITLE):  # between the main window's bars
-        row = shot.row(top)
-        at = row.find(run)
-        while at >= 0 and at % 3:
-            at = row.find(run, at + 1)
-        if at < 0:
+        left = right = shot.first(top, run)
+        if left < 0:
             continue
         # Its icon, title and buttons lie lower: its sides are found along its third row (its corners are
         # rounded off by a pixel there).
-        left = right = at // 3
         while left > 0 and shot.pixel(left - 1, top + 2) == FRAME_COLOUR:
             left -= 1
         while right + 1 < shot.width and shot.pixel(right + 1, top + 2) == FRAME_COLOUR:
@@ -205,13 +209,16 @@ def about_box():
     from_the_main_window("alt+f", "Down", "Down", "Down", "Down", "Down", "Return")
     check(wait_for(lambda: framed_window() is not None, 10), "the About box shows over the main window")
     time.sleep(1)
-    left, top, right, _ = framed_window()
+    _, top, right, _ = framed_window()
     shot = Shot()
+
+    def plain(xs, ys):
+        return all(shot.pixel(x, y) == FRAME_COLOUR for x in xs for y in ys)
+
     # Qt's own title bar would hold maximize and minimize buttons left of the close button.
-    check(all(shot.pixel(x, y) == FRAME_COLOUR for x in range(right - 70, right - 28) for y in range(top + 2, top + 22)),
+    check(plain(range(right - 70, right - 28), range(top + 2, top + 22)),
           "its title bar holds no minimize or maximize button")
-    check(any(shot.pixel(x, y) != FRAME_COLOUR for x in range(right - 20, right - 4) for y in range(top + 4, top + 20)),
-          "its title bar holds a close button")
+    check(not plain(range(right - 20, right - 4), range(top + 4, top + 20)), "its title bar holds a close button")
     click(right - 12, top + 12)
     check(wait_for(lambda: framed_window() is None, 10), "the close button closes it")
 
