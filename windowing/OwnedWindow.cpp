@@ -12,9 +12,8 @@ namespace OwnedWindow {
 
 void place(QWidget& window) {
   Screen::centre(window);
-  if (!Compositor::placesWindows() || !Forms::form1Shown() || &window == &Forms::form1()) return;
+  if (!Compositor::placesWindows() || !Forms::form1Shown()) return;
   window.winId();
-  Forms::form1().winId();
   window.windowHandle()->setTransientParent(Forms::form1().windowHandle());
 }
 
