@@ -1,7 +1,6 @@
 // The bookmarks list: adding the selected line, jumping to an entry,
 // renaming, moving and deleting entries. The file is written again after
 // every change, so that a crash or a power cut loses no bookmark.
-#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusLines.h"
+#include "keyboard/MenuPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/EncodingLoss.h"
 #include "platform/ListBoxClick.h"
@@ -179,7 +179,7 @@ void Form1::PictureList2Move_Click(int index) {
   SaveBookmarksAfterChange();
 }
 
-void Form1::CommandDelete_Click() { mDelete->popup(QCursor::pos()); }
+void Form1::CommandDelete_Click() { mDelete->popup(MenuPlace::forButton(*CommandDelete)); }
 
 // A rename in progress ends with the entry it was for: its box would
 // otherwise wait on an entry that is gone, with the list disabled.

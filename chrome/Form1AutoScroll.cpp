@@ -1,7 +1,6 @@
 // Automatic scrolling: one line per tick of Timer3 at the delay the user sets.
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "keyboard/MenuPlace.h"
 #include "platform/EventLabel.h"
 #include "platform/Shade.h"
 
@@ -134,7 +134,7 @@ void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
     Timer3->stop();
     ImageCrollTimer->setFrameShape(QFrame::Box);
   } else if (button == Qt::RightButton) {
-    mScroll->popup(QCursor::pos());
+    mScroll->popup(MenuPlace::forButton(*ImageCrollTimer));
   }
 }
 

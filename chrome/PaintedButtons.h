@@ -3,7 +3,6 @@
 #include <vector>
 
 class Form1;
-class QMenu;
 class QWidget;
 
 // A picture of the main window that serves as a button.
@@ -11,7 +10,6 @@ struct PaintedButton {
   QWidget* control;
   const char* name;             // what it is called, for assistive technology
   std::function<void()> press;  // what a click on it does
-  QMenu* menu = nullptr;        // the menu a press may open
 };
 
 // The main window's painted buttons, listed once: the book and chapter

@@ -2,7 +2,6 @@
 // the web view in place of the printed page or handed to the default browser.
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include "export/OpenWithDefaultProgram.h"
 #include "export/PictureDensity.h"
 #include "export/WebView.h"
+#include "keyboard/MenuPlace.h"
 #include "platform/BitmapFile.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLabel.h"
@@ -114,7 +114,7 @@ void Form1::ImageSwitchViews_Click() {
     mVHtml[i]->setChecked(false);
     mVHtml[i]->setCheckable(false);
   }
-  mHTMLView->popup(QCursor::pos());
+  mHTMLView->popup(MenuPlace::forButton(*ImageSwitchViews));
 }
 
 void Form1::ShowPage() {

@@ -15,10 +15,10 @@
 #include "platform/Gradient.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
-#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 #include "search/SearchArtwork.h"
+#include "windowing/OwnedWindow.h"
 
 using namespace Twips;
 
@@ -51,7 +51,7 @@ Form7::Form7(Form1& main) : QWidget(nullptr, Qt::Window), main_(main) {
   AccessibleControls::describeViewer(*this);
   closeOnEscape(*this);
   Form_Load();
-  Screen::centre(*this);
+  OwnedWindow::place(*this);
 }
 
 void Form7::initControls() {

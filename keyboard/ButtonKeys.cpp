@@ -1,24 +1,18 @@
 #include "keyboard/ButtonKeys.h"
 
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 
 #include "app/Form1.h"
 #include "platform/EventLabel.h"
 
-namespace {
-
-// The menu has the keyboard: Down chooses its first command.
-void placeUnder(QMenu& menu, const QWidget& button) { menu.move(button.mapToGlobal(QPoint(0, button.height()))); }
-
-}  // namespace
-
 ButtonKeys::ButtonKeys(Form1& form) : buttons_(PaintedButtons::of(form)) {
-  // The Delete button's menu opens at the pointer as well.
+  // Space presses the Delete button at the key's press too, not at its
+  // release as a push button does: a Wayland compositor grants a menu only
+  // to the latest press, and drops one opened at a release.
   QPushButton* remove = form.CommandDelete;
-  buttons_.push_back({remove, "", [remove] { remove->click(); }, form.mDelete});
+  buttons_.push_back({remove, "", [remove] { remove->click(); }});
 }
 
 bool ButtonKeys::handleKey(QWidget* focus, const QKeyEvent& key) const {
@@ -29,7 +23,6 @@ bool ButtonKeys::handleKey(QWidget* focus, const QKeyEvent& key) const {
       std::find_if(buttons_.begin(), buttons_.end(), [focus](const PaintedButton& b) { return b.control == focus; });
   if (button != buttons_.end()) {
     button->press();
-    if (button->menu && button->menu->isVisible()) placeUnder(*button->menu, *focus);
     return true;
   }
   // Space is a push button's own key; Enter is made to press it as well.

@@ -10,8 +10,7 @@ class QWidget;
 // Space and Enter press the pictures that serve as buttons (the book and
 // chapter drops, the view switch, the selection icons, the scrolling badge,
 // the bookmark arrows) as a click does, and Enter presses the push buttons
-// too. A menu a press opens at the pointer opens under the button instead,
-// since the keys, not the pointer, pressed it.
+// too (a menu the press opens shows under the button: see MenuPlace).
 class ButtonKeys {
  public:
   explicit ButtonKeys(Form1& form);
