@@ -3,7 +3,8 @@ screen, driven by `xdotool key` and `xdotool type` with no pointer event at
 all. It opens the File panel and saves the current chapter as text, searches
 "amour" and keeps the log, follows a result in the viewer, locates the word,
 bookmarks the located verse, moves away and jumps back to it from the
-bookmark list. Each step is checked by what it leaves: the files written, the
+bookmark list. Along the way it highlights rows with Shift+Down and copies
+them. Each step is checked by what it leaves: the files written, the
 windows shown, the page moved (read with Ctrl+C through the clipboard).
 
     keyboard_run.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh)
@@ -96,9 +97,10 @@ def search(folder):
 
 def follow_first_result(folder, log):
     heading = re.search(r'<a href="#([^!"]*)!', log).group(1)
-    # The viewer opens on its delete button: Back, the locate box, the list
-    # of logs, the log itself, then its first link.
-    keys("Tab", "Tab", "Tab", "Tab", "Tab", "Return")
+    # The viewer opens on its delete button: the locate box, the list of
+    # logs, the log itself, then its first link (no Back: the log is the
+    # first page shown).
+    keys("Tab", "Tab", "Tab", "Tab", "Return")
     page = os.path.join(folder, "TmpSearch.html")
     check(wait_for(lambda: os.path.isfile(page) and heading in read(page)),
           f"Enter on the first result shows its chapter, '{heading}', under the log")
@@ -113,6 +115,15 @@ def locate(main, verse):
     number = verse[:2].strip(" .")
     check(copied("Tab", "Right", "Tab", "Tab", "space") == number,
           f"Locate moves the page to the first verse with '{WORD}': Ctrl+C copies its highlighted number {number}")
+
+
+def select_rows(verse):
+    # Shift+Down highlights whole rows from the located verse: the verse's
+    # first row, then the next; Ctrl+C copies them without verse numbers.
+    text = copied("shift+Down", "shift+Down")
+    start = verse[2:].strip(" .")[:30]
+    check(text.startswith(start) and len(text) > len(start),
+          f"Shift+Down twice highlights the located verse's rows: Ctrl+C copies '{text[:40]}…'")
 
 
 def bookmark(folder, verse):
@@ -163,6 +174,7 @@ def run(program, corpus):
         log = search(folder)
         follow_first_result(folder, log)
         locate(main, verses[0])
+        select_rows(verses[0])
         label = bookmark(folder, verses[0])
         jump_back(main, label)
 

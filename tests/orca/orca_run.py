@@ -2,9 +2,10 @@
 debug output on the AT-SPI bus of this session, speaking through a speech
 service of the check's own (espeak-ng into a null sink); the real program is
 driven from the keys. What Orca says is read back from its debug output:
-after Page Down, Down, End and Home the new top row, said to be French; after a Locate from the
-keys the located verse; after Add Bookmark the new entry; on Tab into the
-bookmark list an entry.
+after Page Down, Down, End and Home the new top row, said to be French;
+after a Locate from the keys the located verse; on Shift+Down the row
+selected; after Add Bookmark the new entry; on Tab into the bookmark list
+an entry.
 
     orca_run.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh --dbus)
 
@@ -29,7 +30,7 @@ ORCA = "/usr/bin/orca"
 # Orca's own interpreter: its modules are installed for Debian's Python.
 PYTHON = "/usr/bin/python3"
 LOCATED_WORD = "Zacharie"
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established", re.DOTALL)
 # The language Orca found in the text's attributes for what it speaks next.
 LANGUAGE = re.compile(r"voice requested with language='([^']*)'")
 
@@ -47,17 +48,14 @@ class OrcaLog:
         if not os.path.exists(self.path):
             return []
         with open(self.path, encoding="utf-8", errors="replace") as log:
-            lines = log.read().split("\n")
+            text = log.read()
         said = []
-        language = None
-        for line in lines:
-            requested = LANGUAGE.search(line)
-            if requested:
-                language = requested.group(1)
-            spoken = SPOKEN.search(line)
-            if spoken:
-                said.append((spoken.group(1), language))
-                language = None
+        start = 0
+        # An utterance may run over lines: their continuation's indent is one blank.
+        for spoken in SPOKEN.finditer(text):
+            requested = list(LANGUAGE.finditer(text, start, spoken.start()))
+            said.append((re.sub(r"\n\s*", " ", spoken.group(1)).strip(), requested[-1].group(1) if requested else None))
+            start = spoken.end()
         return said
 
     def since_mark(self):
@@ -148,6 +146,17 @@ def locate(orca):
           f"Locate: Orca reads the located verse '{verse[:40]}' (heard: {orca.summary()})")
 
 
+def select_rows(orca):
+    """Shift+Down highlights the located verse's row, then the next: Orca
+    says what is selected."""
+    keys("shift+Down")
+    second = page_rows()[1]
+    orca.set_mark()
+    keys("shift+Down")
+    check(orca.heard(says(second)) is not None and orca.heard(lambda u: u[0] == "selected") is not None,
+          f"Shift+Down: Orca says the row added to the selection, and 'selected' (heard: {orca.summary()})")
+
+
 def bookmark(orca):
     """Add Bookmark on the located verse, then Tab into the bookmark list."""
     # Back from the page along the order: the chapter and book drops, the
@@ -197,6 +206,7 @@ def main():
                   f"Orca names the page as the window opens (heard: {said.summary()})")
             moves(said)
             locate(said)
+            select_rows(said)
             bookmark(said)
 
         return run_steps(reader, steps, "Orca run")
