@@ -6,10 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <initializer_list>
 
+#include "accessibility/BookmarkNews.h"
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
@@ -79,6 +81,7 @@ void describeSidePanel(Form1& form) {
             {form.CheckBook, "Search the current book only"},
             {form.CommandSearch, "Search"},
             {form.List2, "Bookmarks"},
+            {form.List2->verticalScrollBar(), "Bookmarks scroll bar"},
             {form.Text3, "Bookmark name"},
             {form.CommandBookmark, "Add bookmark"},
             {form.CommandRename, "Rename bookmark"},
@@ -135,6 +138,7 @@ void describeMainWindow(Form1& form) {
   describeMenus(form);
   for (const PaintedButton& button : PaintedButtons::of(form))
     describe({{button.control, button.name, QAccessible::Button}});
+  new BookmarkNews(form);
 }
 
 // The rows exist once the window has loaded, before a panel is first filled.

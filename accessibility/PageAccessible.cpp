@@ -79,8 +79,9 @@ int PageAccessible::offsetAtPoint(const QPoint& point) const {
 // Every character of the text is on the page already.
 void PageAccessible::scrollToSubstring(int, int) {}
 
+// The whole text is French: a screen reader reads it with a French voice.
 QString PageAccessible::attributes(int, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = characterCount();
-  return QString();
+  return QStringLiteral("language:fr");
 }

@@ -12,7 +12,7 @@ struct PageSnapshot {
   int top = 0;          // the display line of the first row
   QStringList rows;     // as printed; the closing motto last on the text's last page
   std::optional<PageText::Range> selection;  // the highlighted rows
-  QString chapter;      // the current chapter's heading text
+  QString chapter;      // the heading text of the chapter being read
 
   QString text() const { return rows.join(u'\n'); }
   bool operator==(const PageSnapshot&) const = default;

@@ -268,7 +268,6 @@ class Form1 : public PictureBox {
   QListWidget* ListChapters = nullptr;
   WebView* WebBrowser1 = nullptr;
   std::array<QToolButton*, 2> CommandToolBar{};
-  QPushButton* CommandSetFocus = nullptr;
   PictureBox* Picture8 = nullptr;
   PictureBox* Picture1 = nullptr;
   QLabel* LabelWidth = nullptr;

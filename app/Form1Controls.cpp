@@ -145,8 +145,6 @@ void Form1::initPage() {
   measuring.setPointSizeF(14.4);
   LabelWidth->setFont(measuring);
   LabelWidth->hide();
-  CommandSetFocus = new QPushButton(this);
-  Twips::place(CommandSetFocus, -2000, -2000, 100, 100);
 }
 
 void Form1::initSidePanel() {

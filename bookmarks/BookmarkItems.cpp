@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <cstdlib>
 
+#include "bookmarks/BookmarkEntry.h"
+
 namespace {
 constexpr int kEntryRole = Qt::UserRole;
 }  // namespace
@@ -20,6 +22,8 @@ QString entry(const QListWidgetItem& item) { return item.data(kEntryRole).toStri
 void setEntry(QListWidgetItem& item, const QString& entry) {
   item.setData(kEntryRole, entry);
   item.setText(entry.left(kShownCharacters));
+  // A screen reader says the name alone, not the stored line behind it.
+  item.setData(Qt::AccessibleTextRole, BookmarkEntry::shownLabel(entry));
 }
 
 QStringList entries(const QListWidget& list) {

@@ -104,7 +104,6 @@ void Form1::CommandBookmark_Click() {
   }
   const std::vector<QString>& source = Module1::SourceLines();
   while (SelStartLine > 1 && source[SelStartLine].isEmpty()) --SelStartLine;
-  CommandSetFocus->setFocus();
   TakeBookmarksChangedOutside();
   BookmarkItems::append(*List2, BookmarkEntry::forLine(display[SelStartLine]));
   SaveBookmarksAfterChange();
@@ -157,7 +156,6 @@ void Form1::CommandRename_Click() {
     return;
   }
   if (!label.isEmpty()) {
-    CommandSetFocus->setFocus();
     BookmarkItems::setEntry(item, BookmarkEntry::renamed(label, parts.key));
     SaveBookmarksAfterChange();
   }

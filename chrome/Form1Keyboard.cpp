@@ -12,6 +12,7 @@
 #include "export/WebView.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
+#include "selection/RowHighlightKeys.h"
 #include "speech/ReadAloud.h"
 
 #include <cmath>
@@ -108,5 +109,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if ((key->modifiers() & Qt::ShiftModifier) && RowHighlightKeys::handleKey(*this, key->key())) return true;
   return PageKey(key->key());
 }

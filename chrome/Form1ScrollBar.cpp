@@ -96,7 +96,6 @@ void Form1::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF
 void Form1::CommandScroll_MouseDown(QPointF at) {
   RepaintScrollPictures();
   HideSelection();
-  CommandSetFocus->setFocus();
   CommandScroll->setBackColor(colorFromBgr(0xF2F2F9));
   PageByTrack(at.y() > Top(PictureScroll[2]));
 }

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "documents/DocumentPictures.h"
 #include "export/WebView.h"
+#include "keyboard/CloseOnEscape.h"
 #include "platform/BitmapFile.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/Palette.h"
@@ -31,6 +32,7 @@ Form2::Form2() {
   setBackground(*this, colorFromBgr(0xFFF1E0));
   Twips::resize(this, 9480, 7740);
   initControls();
+  closeOnEscape(*this);
 }
 
 void Form2::initControls() {

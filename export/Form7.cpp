@@ -9,6 +9,7 @@
 #include "accessibility/AccessibleControls.h"
 #include "chrome/Artwork.h"
 #include "export/WebView.h"
+#include "keyboard/CloseOnEscape.h"
 #include "platform/FileListBox.h"
 #include "platform/FlatCheckBox.h"
 #include "platform/Gradient.h"
@@ -48,6 +49,7 @@ Form7::Form7(Form1& main) : QWidget(nullptr, Qt::Window), main_(main) {
   initControls();
   connectEvents();
   AccessibleControls::describeViewer(*this);
+  closeOnEscape(*this);
   Form_Load();
   OwnedWindow::place(*this);
 }

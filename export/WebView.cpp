@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "export/PageBrowser.h"
 #include "export/PageFiller.h"
 #include "export/PageMarkup.h"
 #include "export/LinkTarget.h"
@@ -33,7 +34,7 @@ void setBrowserDefaults(QTextBrowser& browser) {
 }  // namespace
 
 WebView::WebView(QWidget* parent)
-    : QWidget(parent), browser_(new QTextBrowser(this)), filler_(new PageFiller(this)) {
+    : QWidget(parent), browser_(new PageBrowser(this)), filler_(new PageFiller(this)) {
   // Links are handled here, so that none leaves the local disk.
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
@@ -67,6 +68,8 @@ void WebView::GoForward() { step(1); }
 
 void WebView::push(const Place& place) {
   history_.resize(current_ + 1);
+  // The blank page a view starts on is no place to go back to.
+  if (history_.size() == 1 && history_.front().path == kAboutBlank) history_.clear();
   history_.push_back(place);
   current_ = static_cast<int>(history_.size()) - 1;
 }

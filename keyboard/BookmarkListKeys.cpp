@@ -1,6 +1,8 @@
 #include "keyboard/BookmarkListKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "app/Form1.h"
@@ -22,6 +24,23 @@ bool handleKey(Form1& form, const QWidget* focus, const QKeyEvent& key) {
   else
     form.List2_Click();
   return true;
+}
+
+void keepAnEntryCurrent(Form1& form) {
+  QListWidget* list = form.List2;
+  QObject::connect(qApp, &QApplication::focusChanged, list, [list](QWidget*, QWidget* now) {
+    if (now != list || list->currentItem() || list->count() == 0) return;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const int row = selected.isEmpty() ? 0 : list->row(selected.first());
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+  });
+}
+
+void renameOnEnter(Form1& form) {
+  QObject::connect(form.Text3, &QLineEdit::returnPressed, &form, [&form] {
+    form.CommandRename_Click();
+    if (form.Text3->isHidden()) form.List2->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 }  // namespace BookmarkListKeys

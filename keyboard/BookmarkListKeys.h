@@ -11,4 +11,11 @@ class QWidget;
 // already selected.
 namespace BookmarkListKeys {
 bool handleKey(Form1& form, const QWidget* focus, const QKeyEvent& key);
+// Whenever the list takes the keyboard an entry is current (the selected
+// one, else the first, made current without choosing it: no jump), so that
+// the arrows move from it and a screen reader says which entry it is on.
+void keepAnEntryCurrent(Form1& form);
+// Enter in the name box gives the entry its name, as Rename's second press
+// does, and the keyboard goes back to the list, on the renamed entry.
+void renameOnEnter(Form1& form);
 }

@@ -28,11 +28,6 @@ void FocusFrame::surroundArea(QWidget* control, std::function<QRect()> area) {
   instance().forgetWhenGone(control);
 }
 
-void FocusFrame::showOn(QWidget* control, QWidget* owner) {
-  instance().owners_.insert(control, owner);
-  instance().forgetWhenGone(control);
-}
-
 void FocusFrame::showsItself(QWidget* control) {
   instance().showingItself_.insert(control);
   instance().forgetWhenGone(control);
@@ -44,7 +39,6 @@ void FocusFrame::forgetWhenGone(QWidget* control) {
   connect(control, &QObject::destroyed, this, [this, control] {
     known_.remove(control);
     areas_.remove(control);
-    owners_.remove(control);
     showingItself_.remove(control);
   });
 }
@@ -68,23 +62,19 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-      // The ringed control, or the parent that holds its ring, changed.
-      if (ringed_ && (watched == ringed_ || watched == ringed_->parentWidget())) place();
+      // The ringed control, or the parent that holds its ring, changed; or,
+      // for a ring round an area, a control beside it.
+      if (ringed_ && (watched == ringed_ || watched == ringed_->parentWidget() ||
+                      (areas_.contains(ringed_) && watched->parent() == ringed_->parentWidget() && watched != ring_)))
+        place();
       break;
     default: break;
   }
   return QObject::eventFilter(watched, event);
 }
 
-// The control whose ring shows: the one with the keyboard, or the one its keys go to.
-QWidget* FocusFrame::target() const {
-  QWidget* focus = QApplication::focusWidget();
-  if (const auto owner = owners_.constFind(focus); owner != owners_.cend() && *owner) return *owner;
-  return focus;
-}
-
 void FocusFrame::place() {
-  QWidget* control = target();
+  QWidget* control = QApplication::focusWidget();
   const bool shown = keyboardInUse_ && control && !control->isWindow() && control->isVisible() &&
                      !showingItself_.contains(control) && !qobject_cast<QDialog*>(control->window());
   ringed_ = shown ? control : nullptr;

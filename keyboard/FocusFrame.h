@@ -21,10 +21,9 @@ class FocusFrame : public QObject {
  public:
   static void install();
   // The control's ring goes round this area (in the parent's coordinates)
-  // instead of the whole control: for the page, the part of it in view.
+  // instead of the whole control: for the page, the part of it in view,
+  // which the controls beside it bound (so the ring follows them too).
   static void surroundArea(QWidget* control, std::function<QRect()> area);
-  // The keys go to the owner while the control has the keyboard: its ring shows.
-  static void showOn(QWidget* control, QWidget* owner);
   // The control shows that it is chosen itself (a menu row's highlight).
   static void showsItself(QWidget* control);
 
@@ -35,12 +34,10 @@ class FocusFrame : public QObject {
   FocusFrame();
   static FocusFrame& instance();
   void forgetWhenGone(QWidget* control);
-  QWidget* target() const;
   void place();
   FocusRing& ringIn(QWidget* parent);
 
   QHash<const QWidget*, std::function<QRect()>> areas_;
-  QHash<const QWidget*, QPointer<QWidget>> owners_;
   QSet<const QWidget*> showingItself_;
   QSet<const QWidget*> known_;  // those whose end is watched
   QPointer<FocusRing> ring_;

@@ -32,6 +32,8 @@ KeyboardAccess::KeyboardAccess(Form1& form)
   new TabOrder(form);
   showFocusRings();
   followLocate();
+  BookmarkListKeys::keepAnEntryCurrent(form);
+  BookmarkListKeys::renameOnEnter(form);
 }
 
 void KeyboardAccess::showFocusRings() {
@@ -46,8 +48,6 @@ void KeyboardAccess::showFocusRings() {
     const int right = form->PictureScrollContainer->x() - FocusRing::kWidth - 2;
     return QRect(page.topLeft(), QPoint(right, page.bottom()));
   });
-  // Keys parked on the button out of sight go to the page.
-  FocusFrame::showOn(form_.CommandSetFocus, form_.PictureMessages);
 }
 
 // A Locate step run from the keys (Enter in the search box, Space on the
@@ -69,8 +69,5 @@ void KeyboardAccess::followLocate() {
 bool KeyboardAccess::handleKey(const QKeyEvent& key) {
   QWidget* focus = form_.focusWidget();
   if (menus_->handleKey(key)) return true;
-  // The keyboard parked out of sight is the page's: Tab goes on from the page.
-  if (focus == form_.CommandSetFocus && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
-    form_.PictureMessages->setFocus(Qt::OtherFocusReason);
   return buttons_.handleKey(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
 }

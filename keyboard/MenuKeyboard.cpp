@@ -131,6 +131,9 @@ void MenuKeyboard::chooseRow(int row) {
 void MenuKeyboard::choose(QWidget* stop) {
   form_.ChooseMenuRow(rowOf(stop));
   stop->setFocus(Qt::OtherFocusReason);
+  // The pointer resting on Text Size opens the sizes; from the keys, Right
+  // or Enter does.
+  if (rowOf(stop) == textSizeRow()) closeSizes();
 }
 
 // Up and Down (by -1 and 1) from row to row, round the panel.
@@ -229,7 +232,8 @@ void MenuKeyboard::closeSizes() {
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
     QWidget* focus = form_.focusWidget();
-    if (watched == form_.Picture5 && inSizes(focus) && !form_.Picture4->isHidden() && textSizeRow() >= 0)
+    if (watched == form_.Picture5 && !inSizes(focus)) return QObject::eventFilter(watched, event);
+    if (watched == form_.Picture5 && !form_.Picture4->isHidden() && textSizeRow() >= 0)
       chooseRow(textSizeRow());
     else if (inPanel(focus) || inSizes(focus))
       giveBack();

@@ -15,8 +15,6 @@
 
 TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
   for (const PaintedButton& button : PaintedButtons::of(form)) button.control->setFocusPolicy(Qt::TabFocus);
-  // The button that parks the keyboard out of sight is never a stop of its own.
-  form.CommandSetFocus->setFocusPolicy(Qt::NoFocus);
   // Tab leaves the history box instead of typing into it.
   form.Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);

@@ -81,10 +81,11 @@ void Form1::pGetDataFromFilePerPage() {
     }
     if (i == count) {
       DrawEndOfText(yAfter);
-      return;
+      break;
     }
     PictureMessages->CurrentY = yAfter;
   }
+  // The caption names the last row's chapter, on the text's last page too.
   if (const int heading = CorpusLines::headingAtOrAbove(lines, HeadingLookup))
     SetChapterCaption(CorpusLines::headingText(lines[heading]));
 }

@@ -6,10 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolButton>
 
+#include "accessibility/BookmarkNews.h"
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageText.h"
+#include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
 #include "platform/EventLabel.h"
@@ -57,7 +62,12 @@ TEST_F(AccessibilityTest, ThePageReadsItsRowsAsPrinted) {
   const QStringList shown = rows();
   ASSERT_EQ(shown.size(), form->LinesPerPage + 1);
   EXPECT_EQ(shown[0], Module1::DisplayLines()[1].mid(1));
-  EXPECT_EQ(pageInterface()->text(QAccessible::Description), form->LabelButtom->text());
+  // The page is in the chapter of its top row (the caption names the last row's).
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  EXPECT_EQ(pageInterface()->text(QAccessible::Description),
+            CorpusLines::headingText(lines[CorpusLines::headingAtOrAbove(lines, form->pLineNo)]));
+  int start = 0, end = 0;
+  EXPECT_EQ(pageText()->attributes(3, &start, &end), "language:fr") << "the page is read with a French voice";
   if (!fullTextEmbedded()) GTEST_SKIP() << "the first verses of Matthieu need the full text";
   EXPECT_EQ(shown.mid(0, 3), QStringList({"Evangile de St Mathieu - Chapitre 1", "",
                                            "1. Généalogie de Jésus-Christ, fils de David, fils d'Abraham."}));
@@ -76,21 +86,35 @@ TEST(PageAnnouncerTest, AClientIsToldWhatChangedAndWhereToReadOn) {
   nextChapter.chapter = "Chapitre 2";
   PageSnapshot unselected = located;
   unselected.selection.reset();
+  PageSnapshot locatedLower = moved;
+  locatedLower.selection = PageText::Range{12, 24};
+  PageSnapshot farAway{400, {"5. Loin.", "6. Plus loin."}, std::nullopt, "Chapitre 9"};
   struct Case {
     const char* what;
     const PageSnapshot& told;
     const PageSnapshot& now;
+    int toldCursor;
     News news;
   };
   const Case cases[] = {
-      {"painted again", page, page, News{}},
-      {"moved", page, moved, News{true, false, false, 0}},
-      {"moved to a located verse", page, located, News{true, false, true, 0}},
-      {"a row highlighted", moved, located, News{false, false, true, 0}},
-      {"the highlight gone", located, unselected, News{false, false, true, std::nullopt}},
-      {"another chapter", page, nextChapter, News{false, true, false, std::nullopt}},
+      {"painted again", page, page, 0, News{}},
+      {"moved, the cursor elsewhere", page, moved, 7, News{true, false, false, 0}},
+      // The cursor must move for a screen reader to read on.
+      {"moved, the cursor at the top already", page, moved, 0, News{true, false, false, 1}},
+      {"moved to a located verse", page, located, 5, News{true, false, true, 0}},
+      {"a row highlighted", moved, located, 0, News{false, false, true, 1}},
+      {"a lower row highlighted", moved, locatedLower, 0, News{false, false, true, 12}},
+      {"the highlight gone", located, unselected, 0, News{false, false, true, std::nullopt}},
+      {"another chapter", page, nextChapter, 0, News{false, true, false, std::nullopt}},
+      {"a jump of more than a page", page, farAway, 1, News{true, true, false, 0, true}},
   };
-  for (const Case& c : cases) EXPECT_TRUE(PageAnnouncer::between(c.told, c.now) == c.news) << c.what;
+  for (const Case& c : cases)
+    EXPECT_TRUE(PageAnnouncer::between(c.told, c.now, c.toldCursor) == c.news) << c.what;
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(farAway), "Chapitre 9. 5. Loin.");
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(page), "Chapitre 1") << "a heading on top is said once";
+  PageSnapshot farAwayLocated = farAway;
+  farAwayLocated.selection = PageText::rowRange(farAway.rows, 1, 1);
+  EXPECT_EQ(PageAnnouncer::spokenAfterJump(farAwayLocated), "Chapitre 9. 6. Plus loin.");
 }
 
 TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
@@ -99,8 +123,13 @@ TEST_F(AccessibilityTest, AfterAMoveTheCursorIsAtTheTopOfTheNewPage) {
   pageText()->setCursorPosition(30);
   pageKey(Qt::Key_PageDown);
   EXPECT_EQ(rows()[0], PrintedRow::shownOf(Module1::DisplayLines()[form->pLineNo]).text);
-  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  EXPECT_LE(pageText()->cursorPosition(), rows()[0].size()) << "in the top row";
   EXPECT_EQ(pageText()->selectionCount(), 0);
+  // Moved again, the cursor moves again (a screen reader reads only a moved one).
+  const int before = pageText()->cursorPosition();
+  pageKey(Qt::Key_Down);
+  EXPECT_NE(pageText()->cursorPosition(), before);
+  EXPECT_LE(pageText()->cursorPosition(), rows()[0].size()) << "in the top row";
 }
 
 TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
@@ -116,7 +145,11 @@ TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
   EXPECT_TRUE(Module1::DisplayLines()[form->pLineNo].endsWith(firstRow)) << firstRow.toStdString();
   ASSERT_EQ(pageText()->selectionCount(), 1);
   EXPECT_EQ(selection(), std::pair(0, int(firstRow.size())));
-  EXPECT_EQ(pageText()->cursorPosition(), 0);
+  EXPECT_LE(pageText()->cursorPosition(), firstRow.size()) << "the cursor is on the located verse";
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  EXPECT_EQ(pageInterface()->text(QAccessible::Description),
+            CorpusLines::headingText(lines[CorpusLines::headingAtOrAbove(lines, form->pLineNo)]))
+      << "the located verse's chapter, not the last row's";
   press(300, rowY(3));
   move(300, rowY(6));
   release(300, rowY(6));
@@ -152,6 +185,7 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.CheckBook, "Search the current book only", QAccessible::CheckBox},
       {f.CommandSearch, "Search", QAccessible::Button},
       {f.List2, "Bookmarks", QAccessible::List},
+      {f.List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
       {f.CommandBookmark, "Add bookmark", QAccessible::Button},
       {f.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
       {f.ImageCopy, "Copy selection", QAccessible::Button},
@@ -169,7 +203,26 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
     EXPECT_EQ(interface->text(QAccessible::Name), c.name);
     EXPECT_EQ(interface->role(), c.role) << c.name;
   }
+  // A bookmark is named by its name, not by the stored line.
+  BookmarkItems::append(*f.List2, BookmarkEntry::renamed(QStringLiteral("Ma note"), BookmarkEntry::forLine("~Actes - Chapitre 2").mid(101)));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.List2)->child(0)->text(QAccessible::Name), "Ma note");
   Form7 viewer(*form);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.File1)->text(QAccessible::Name), "Search logs");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.Check1)->role(), QAccessible::CheckBox);
+}
+
+TEST(BookmarkNewsTest, SaysTheOneEntryAddBookmarkMade) {
+  const QStringList two = {"Jean 3", "Actes 2"};
+  struct Case {
+    const char* what;
+    QStringList after;
+    QString said;
+  };
+  const Case cases[] = {
+      {"an entry added", {"Jean 3", "Actes 2", "Luc 1"}, "Bookmark added: Luc 1"},
+      {"the same entry twice", {"Jean 3", "Actes 2", "Jean 3"}, "Bookmark added: Jean 3"},
+      {"nothing added (a message instead)", two, ""},
+      {"the list taken again from a file changed outside", {"Jean 3", "Actes 2", "Luc 1", "Marc 4"}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BookmarkNews::spoken(two, c.after), c.said) << c.what;
 }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -15,9 +16,12 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "documents/Form2.h"
+#include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
+#include "platform/Twips.h"
 #include "platform/Windows1252.h"
 #include "tests/KeyboardFixture.h"
 #include "tests/support/TestClipboard.h"
@@ -61,7 +65,6 @@ class ControlKeysTest : public KeyboardFixture {
 TEST_F(ControlKeysTest, TabGoesFromThePageThroughTheSidePanelAndTheBarBackToThePage) {
   openActiveWindow();
   expectTabOrder(sidePanelAndBar());
-  EXPECT_EQ(form->CommandSetFocus->focusPolicy(), Qt::NoFocus);  // never a stop of its own
 }
 
 TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
@@ -94,14 +97,75 @@ TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
   expectTabOrder(sidePanelAndBar());
 }
 
-TEST_F(ControlKeysTest, TheKeyboardParkedOutOfSightTabsOnAsFromThePage) {
+// Add, Rename and the scroll bar leave the keyboard where the user pressed,
+// and the page keys still move the page from there.
+TEST_F(ControlKeysTest, ThePressedControlKeepsTheKeyboard) {
   openActiveWindow();
-  form->CommandSetFocus->setFocus();
-  tab();
-  EXPECT_EQ(focused(), form->Text1);
-  form->CommandSetFocus->setFocus();
-  backtab();
-  EXPECT_EQ(focused(), form->PictureDropChapList);
+  selectRow(3);
+  form->CommandBookmark->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->CommandBookmark, Qt::Key_Space);
+  ASSERT_EQ(form->List2->count(), 1);
+  EXPECT_EQ(focused(), form->CommandBookmark);
+  form->List2->setCurrentRow(0);
+  form->CommandRename->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->CommandRename, Qt::Key_Space);  // opens the name box
+  form->Text3->setText(QStringLiteral("Un nom"));
+  form->CommandRename->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->CommandRename, Qt::Key_Space);
+  EXPECT_TRUE(form->List2->item(0)->text().startsWith("Un nom"));
+  EXPECT_EQ(focused(), form->CommandRename);
+  const int top = form->pLineNo;
+  form->CommandScroll_MouseDown(QPointF(10, Twips::Height(form->CommandScroll) - 10));  // the track, below the thumb
+  form->CommandScroll_MouseUp();
+  EXPECT_GT(form->pLineNo, top);
+  EXPECT_EQ(focused(), form->CommandRename);
+  key(Qt::Key_Down);
+  EXPECT_EQ(form->pLineNo, top + form->LinesPerPage + 1);
+}
+
+TEST_F(ControlKeysTest, EnterInTheNameBoxRenamesAndGivesTheListTheKeyboard) {
+  folder.write("BookmarksLumivar.dat", Windows1252::encode(BookmarkEntry::forLine("~Actes - Chapitre 2")) + "\r\n");
+  openActiveWindow();
+  {
+    const QScopedValueRollback noJump(form->BookmarkClicksOff, true);
+    form->List2->setCurrentRow(0);
+  }
+  form->CommandRename_Click();
+  ASSERT_EQ(focused(), form->Text3);
+  form->Text3->setText(QStringLiteral("Pentecôte"));
+  QTest::keyClick(form->Text3, Qt::Key_Return);
+  EXPECT_EQ(BookmarkEntry::shownLabel(BookmarkItems::entry(*form->List2->item(0))), "Pentecôte");
+  EXPECT_TRUE(form->Text3->isHidden());
+  EXPECT_EQ(focused(), form->List2);
+  EXPECT_TRUE(folder.read("BookmarksLumivar.dat").startsWith(Windows1252::encode("Pentecôte")));
+}
+
+TEST_F(ControlKeysTest, EscapeClosesTheDocumentsAndTheSearchLogs) {
+  openActiveWindow();
+  folder.write("SearchLogs/amour.html", "<html><body>amour</body></html>");
+  form->mOverviewofOrvanne_Click();
+  form->ShowSearchLogs();
+  for (QWidget* window : {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->ViewerWindow)}) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+  }
+}
+
+// Tab into the list puts an entry current without choosing it: the arrows
+// move from it and a screen reader names it.
+TEST_F(ControlKeysTest, TheBookmarkListHasACurrentEntryWhenItTakesTheKeyboard) {
+  folder.write("BookmarksLumivar.dat", Windows1252::encode(BookmarkEntry::forLine("~Evangile de St Jean - Chapitre 3")) +
+                                           "\r\n" + Windows1252::encode(BookmarkEntry::forLine("~Actes - Chapitre 2")) + "\r\n");
+  openActiveWindow();
+  const int top = form->pLineNo;
+  form->List2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form->List2->currentRow(), 0);
+  EXPECT_TRUE(form->List2->selectedItems().isEmpty()) << "nothing chosen yet";
+  EXPECT_EQ(form->pLineNo, top) << "no jump";
 }
 
 TEST_F(ControlKeysTest, OptionButtonsTakeLeftAndRightOtherKeysMoveThePage) {

@@ -208,7 +208,7 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
 // name): the user's files are read and written there, the program's own
 // leftovers removed there, and nothing is written anywhere else.
 TEST(EndToEnd, AFolderNamedInAnotherEncodingOrEndingInABackslashIsUsedAsItIs) {
-  for (const std::string name : {std::string("caf\xE9 lecteur"), std::string("Bible\\")}) {
+  for (const std::string& name : {std::string("caf\xE9 lecteur"), std::string("Bible\\")}) {
     QTemporaryDir parent;
     const std::filesystem::path outside(QFile::encodeName(parent.path()).toStdString());
     const std::filesystem::path folder = outside / name;

@@ -55,11 +55,21 @@ TEST_F(FocusRingTest, ThePageShowsItHasTheKeyboardOnceTheKeysAreUsedAndTheRingLe
   // Nothing a screen reader reads.
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
   for (int i = 0; i < window->childCount(); ++i) EXPECT_NE(window->child(i)->object(), ring());
-  // The keyboard parked out of sight is the page's.
-  form->CommandSetFocus->setFocus();
-  expectRingRound(*form->PictureMessages, pageInView());
   press(400, rowY(2));  // a mouse user again
   EXPECT_EQ(ring(), nullptr);
+}
+
+// The ring follows the page in view as the window's size changes, down to
+// the smallest window, where the side panel comes close.
+TEST_F(FocusRingTest, ThePagesRingFollowsItsAreaAtEverySize) {
+  openActiveWindow();
+  key(Qt::Key_Shift);
+  for (const QSize size : {QSize(1000, 700), QSize(640, 480), QSize(1400, 900)}) {
+    form->resize(size);
+    form->TimerResize_Timer();  // the layout a resize brings
+    expectRingRound(*form->PictureMessages, pageInView());
+    EXPECT_LT(ring()->geometry().right(), form->PictureFinfBookmark->x()) << size.width();
+  }
 }
 
 TEST_F(FocusRingTest, EveryControlTabReachesIsRinged) {

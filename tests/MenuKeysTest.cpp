@@ -151,8 +151,12 @@ TEST_F(MenuKeysTest, LeftAndRightGoAlongTheBoxesAndOnToTheOtherTitles) {
 TEST_F(MenuKeysTest, TheTextSizesAreChosenInTheirPanelWhichGivesTheKeyboardBackToItsRow) {
   openActiveWindow();
   key(Qt::Key_V, Qt::AltModifier);
-  EXPECT_TRUE(form->Picture5->isVisible());  // as when the pointer is on "Text Size"
+  EXPECT_EQ(rowWithTheKeyboard(), "Text Size");
+  EXPECT_FALSE(form->Picture5->isVisible()) << "from the keys, Right or Enter opens the sizes";
+  keys({Qt::Key_Down, Qt::Key_Up});
+  EXPECT_FALSE(form->Picture5->isVisible());
   key(Qt::Key_Right);
+  EXPECT_TRUE(form->Picture5->isVisible());
   EXPECT_EQ(chosenSize(), 0);  // the size in use
   keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
   EXPECT_EQ(chosenSize(), 0);

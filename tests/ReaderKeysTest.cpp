@@ -80,3 +80,43 @@ TEST_F(ReaderKeysTest, AfterABookmarkJumpTheKeysAreThePages) {
   EXPECT_EQ(form->pLineNo, marked[1]);
   EXPECT_EQ(form->focusWidget(), form->List2);
 }
+
+// Shift with the arrows and the page keys highlights whole rows from the
+// highlighted verse (else the top row), and Ctrl+C copies them as it copies
+// the same rows dragged over.
+TEST_F(ReaderKeysTest, ShiftWithTheArrowsHighlightsWholeRowsThatCtrlCCopies) {
+  TestClipboard clipboard;
+  openWindow();
+  showFrom(QStringLiteral("Evangile de St Mathieu - Chapitre 5"));
+  const int top = form->pLineNo;
+  press(400, rowY(2));  // rows 2 to 4 dragged over
+  move(400, rowY(3));
+  release(400, rowY(5));
+  key(Qt::Key_C, Qt::ControlModifier);
+  const QString dragged = clipboard.held;
+  ASSERT_FALSE(dragged.isEmpty());
+  struct Step {
+    int key;
+    int firstRow;
+    int lastRow;
+  };
+  const Step steps[] = {{Qt::Key_PageUp, 2, 2}, {Qt::Key_Down, 2, 3}, {Qt::Key_Down, 2, 4},
+                        {Qt::Key_Up, 2, 3},     {Qt::Key_Down, 2, 4}, {Qt::Key_PageDown, 2, form->LinesPerPage},
+                        {Qt::Key_PageUp, 2, 2}, {Qt::Key_Up, 2, 2}};
+  form->PictureMessages->setFocus();
+  for (const Step& step : steps) {
+    key(step.key, Qt::ShiftModifier);
+    EXPECT_EQ(form->pLineNo, top) << "the page stays";
+    EXPECT_EQ(form->SelStartLine, top + step.firstRow);
+    EXPECT_EQ(form->SelEndLine, top + step.lastRow) << step.key;
+  }
+  key(Qt::Key_Down, Qt::ShiftModifier);
+  key(Qt::Key_Down, Qt::ShiftModifier);
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.held, dragged) << "the same rows as dragged over";
+  // With nothing highlighted, from the top row.
+  key(Qt::Key_Down);
+  key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(form->SelStartLine, top + 1);
+  EXPECT_EQ(form->SelEndLine, top + 1);
+}

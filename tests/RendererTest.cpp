@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "app/Module1.h"
+#include "corpus/CorpusLines.h"
 #include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -42,6 +43,14 @@ TEST_F(RendererTest, CaptionFollowsTheLastHeadingOnOrAboveThePage) {
   form->pLineNo = chapter2 + 2;
   form->pGetDataFromFilePerPage();
   EXPECT_FALSE(form->ImageChapter->isVisible());
+  // The text's last page, reached from the first with no heading on it.
+  const std::vector<QString>& lines = Module1::DisplayLines();
+  form->pLineNo = Module1::DisplayLineCount() - 2;
+  form->pGetDataFromFilePerPage();
+  ASSERT_TRUE(form->EndOfTextShown);
+  const QString lastChapter = CorpusLines::headingText(lines[CorpusLines::headingAtOrAbove(lines, form->pLineNo)]);
+  EXPECT_EQ(form->LabelButtom->text(), lastChapter);
+  EXPECT_EQ(form->LabelButtom1->text(), lastChapter);
 }
 
 TEST_F(RendererTest, RendersTheEmptyTextDuringLoad) {

@@ -127,7 +127,6 @@ TEST_F(ScrollTest, PageKeysWorkWhateverHasTheKeyboardButTextBoxesAndAnOpenList) 
     bool pageMoves;
   };
   const std::vector<Case> cases = {
-      {form->CommandSetFocus, true},  // where a press on the track puts the keyboard
       {form->CommandBookmark, true},
       {form->PictureMessages, true},
       {form->Text2, false},

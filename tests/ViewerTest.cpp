@@ -191,7 +191,7 @@ TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
 TEST_F(ViewerTest, LogNamesShowInTheirTooltipAsTheyAre) {
   showLog("la");
   Form7& viewer = *form->ViewerWindow;
-  for (const QString name : {QStringLiteral("<b>Gras<b>.html"), QStringLiteral("a &amp; <i>b<i>  c.html"),
+  for (const QString& name : {QStringLiteral("<b>Gras<b>.html"), QStringLiteral("a &amp; <i>b<i>  c.html"),
                              QStringLiteral("<img src=x>.html")}) {
     folder.write("SearchLogs/" + name, "x");
     viewer.File1->refresh();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -92,6 +94,26 @@ TEST_F(WebViewTest, HistoryMovesAndReportsBackAndForward) {
     EXPECT_EQ(canForward, steps[i].forward) << "step " << i;
   }
   EXPECT_EQ(browser()->toPlainText(), "C");
+}
+
+// A view starts on a blank page: it is no place to go back to.
+TEST_F(WebViewTest, TheBlankPageItStartsOnIsNotInTheHistory) {
+  view.Navigate("about:blank");
+  EXPECT_FALSE(canBack);
+  view.Navigate(page("a.html", "<p>A</p>"));
+  EXPECT_FALSE(canBack) << "no way back to the blank page";
+  view.Navigate(page("b.html", "<p>B</p>"));
+  EXPECT_TRUE(canBack);
+}
+
+// Ctrl+A and Ctrl+C copy the page's text without the rules' object characters.
+TEST_F(WebViewTest, CopiedTextHoldsNoRule) {
+  view.Navigate(page("r.html", "<p>Avant</p><hr><p>Après</p>"));
+  browser()->selectAll();
+  browser()->copy();
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("Avant") && copied.contains("Après")) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(QChar::ObjectReplacementCharacter));
 }
 
 TEST_F(WebViewTest, EachNavigationIsAnnouncedAndCompleted) {

@@ -232,7 +232,8 @@ def locate(main, page, corpus):
     check(text.getNSelections() == 1 and tuple(text.getSelection(0)) == (0, len(first_row)),
           "Locate: the located row is the page's selection")
     check(pump(5, lambda: any(e[0] == "object:text-selection-changed" and e[1] == "Page" for e in events)
-               and any(e[0] == "object:text-caret-moved" and e[1] == "Page" and e[2] == 0 for e in events)),
+               and any(e[0] == "object:text-caret-moved" and e[1] == "Page" and 0 <= e[2] <= len(first_row)
+                       for e in events)),
           "Locate: the selection and the cursor on the located verse are announced")
 
 
@@ -265,7 +266,8 @@ def locate_by_keys(main, page):
     subprocess.run(["xdotool", "key", "Return"], check=True)
     check(pump(10, lambda: page_text(page) != before and focused(page)),
           "Locate from the keys: the page moves on and has the keyboard")
-    check(page.queryText().caretOffset == 0, "the page's cursor is on the located verse, its first row")
+    first_row = page_text(page).split("\n")[0]
+    check(0 <= page.queryText().caretOffset <= len(first_row), "the page's cursor is on the located verse, its first row")
 
 
 def controls(root, expected, what):

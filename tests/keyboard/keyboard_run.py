@@ -3,7 +3,8 @@ screen, driven by `xdotool key` and `xdotool type` with no pointer event at
 all. It opens the File panel and saves the current chapter as text, searches
 "amour" and keeps the log, follows a result in the viewer, locates the word,
 bookmarks the located verse, moves away and jumps back to it from the
-bookmark list. Each step is checked by what it leaves: the files written, the
+bookmark list. Along the way it highlights rows with Shift+Down and copies
+them. Each step is checked by what it leaves: the files written, the
 windows shown, the page moved (read with Ctrl+C through the clipboard).
 
     keyboard_run.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh)
@@ -96,9 +97,10 @@ def search(folder):
 
 def follow_first_result(folder, log):
     heading = re.search(r'<a href="#([^!"]*)!', log).group(1)
-    # The viewer opens on its delete button: Back, the locate box, the list
-    # of logs, the log itself, then its first link.
-    keys("Tab", "Tab", "Tab", "Tab", "Tab", "Return")
+    # The viewer opens on its delete button: the locate box, the list of
+    # logs, the log itself, then its first link (no Back: the log is the
+    # first page shown).
+    keys("Tab", "Tab", "Tab", "Tab", "Return")
     page = os.path.join(folder, "TmpSearch.html")
     check(wait_for(lambda: os.path.isfile(page) and heading in read(page)),
           f"Enter on the first result shows its chapter, '{heading}', under the log")
@@ -115,6 +117,15 @@ def locate(main, verse):
           f"Locate moves the page to the first verse with '{WORD}': Ctrl+C copies its highlighted number {number}")
 
 
+def select_rows(verse):
+    # Shift+Down highlights whole rows from the located verse: the verse's
+    # first row, then the next; Ctrl+C copies them without verse numbers.
+    text = copied("shift+Down", "shift+Down")
+    start = verse[2:].strip(" .")[:30]
+    check(text.startswith(start) and len(text) > len(start),
+          f"Shift+Down twice highlights the located verse's rows: Ctrl+C copies '{text[:40]}…'")
+
+
 def bookmark(folder, verse):
     # Back from the page along the order: the chapter and book drops, the
     # view switch, the bookmark list, its two arrows, Delete, Rename, Add.
@@ -129,15 +140,16 @@ def bookmark(folder, verse):
 
 
 def jump_back(main, label):
-    # The keyboard parked by Add is the page's: Home moves it to the
-    # beginning of the text, where nothing is highlighted to copy.
+    # The keyboard stays on Add, and the page keys work from there: Home
+    # moves the page to the beginning of the text, where nothing is
+    # highlighted to copy.
     keys("Home", "ctrl+c")
     check(has_keyboard("Copy Selected Text"), "Home moves the page away: Ctrl+C finds nothing highlighted")
     keys("Return")
     check(wait_for(lambda: window("Copy Selected Text") is None), "Enter closes the message")
     give_keyboard_to(main)
-    # Back to the bookmark list: the chapter and book drops, the view switch.
-    check(copied(*["shift+Tab"] * 4, "Return") == label,
+    # On from Add to the bookmark list: Rename, Delete, the two arrows.
+    check(copied(*["Tab"] * 5, "Return") == label,
           "Enter in the list jumps, and Ctrl+C there copies the entry's name as the list shows it")
     # On to the page: the view switch, the two drops.
     row = copied("Tab", "Tab", "Tab", "Tab")
@@ -162,6 +174,7 @@ def run(program, corpus):
         log = search(folder)
         follow_first_result(folder, log)
         locate(main, verses[0])
+        select_rows(verses[0])
         label = bookmark(folder, verses[0])
         jump_back(main, label)
 

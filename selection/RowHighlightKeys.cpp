@@ -1,0 +1,44 @@
+#include "selection/RowHighlightKeys.h"
+
+#include <QTimer>
+#include <algorithm>
+
+#include "app/Form1.h"
+#include "platform/MaskShape.h"
+#include "platform/Twips.h"
+
+namespace RowHighlightKeys {
+
+bool handleKey(Form1& form, int key) {
+  if (key != Qt::Key_Down && key != Qt::Key_Up && key != Qt::Key_PageDown && key != Qt::Key_PageUp) return false;
+  const PageLayout& page = form.PaintedPage;
+  // The text's rows on the page (the closing motto is none of them).
+  const int rows = static_cast<int>(std::count_if(page.rows().begin(), page.rows().end(),
+                                                  [](const PageRow& row) { return row.line != 0; }));
+  // Automatic scrolling moves the rows away, as it does under the pointer.
+  if (rows == 0 || form.Timer3->isActive()) return true;
+  const bool onPage = form.Shape1->isVisible() && form.SelStartLine >= form.pLineNo &&
+                      form.SelStartLine < form.pLineNo + rows;
+  const int first = onPage ? form.SelStartLine - form.pLineNo : 0;
+  const QRectF band = form.Shape1->geometry();
+  const bool wholeRows = onPage && band.left() == PageLayout::kBandLeft && band.height() >= page.lineHeight();
+  const int highlighted = wholeRows ? std::clamp(form.SelEndLine - form.pLineNo, first, rows - 1) : first - 1;
+  int last = first;
+  switch (key) {
+    case Qt::Key_Down: last = std::min(highlighted + 1, rows - 1); break;
+    case Qt::Key_Up: last = std::max(highlighted - 1, first); break;
+    case Qt::Key_PageDown: last = rows - 1; break;
+    default: break;  // Page Up: the first row alone
+  }
+  form.PickedWord.clear();
+  form.Selecting = false;
+  form.SelStartLine = form.pLineNo + first;
+  form.SelEndLine = form.pLineNo + last;
+  form.Shape1->setGeometry(PageLayout::kBandLeft, page.bandTop(first), Twips::Left(form.PictureScrollContainer),
+                           page.bandTop(last - first + 1));
+  form.Shape1->setVisible(true);
+  form.PlaceSelectionIcons();
+  return true;
+}
+
+}  // namespace RowHighlightKeys
