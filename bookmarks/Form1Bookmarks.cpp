@@ -1,7 +1,6 @@
 // The bookmarks list: adding the selected line, jumping to an entry,
 // renaming, moving and deleting entries. The file is written again after
 // every change, so that a crash or a power cut loses no bookmark.
-#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,7 +11,9 @@
 #include "app/Module1.h"
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
+#include "keyboard/MenuPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/EncodingLoss.h"
 #include "platform/ListBoxClick.h"
@@ -58,7 +59,7 @@ void Form1::connectBookmarks() {
   connect(new ListBoxClick(List2), &ListBoxClick::clicked, this, &Form1::List2_Click);
   connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
   for (int i = 1; i <= 2; ++i)
-    connect(PictureList2Move[i], &PictureBox::clicked, this, [this, i] { PictureList2Move_Click(i); });
+    connect(PictureList2Move[i], &PaintedButton::clicked, this, [this, i] { PictureList2Move_Click(i); });
   connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
   connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
   connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
@@ -181,7 +182,7 @@ void Form1::PictureList2Move_Click(int index) {
   SaveBookmarksAfterChange();
 }
 
-void Form1::CommandDelete_Click() { mDelete->popup(QCursor::pos()); }
+void Form1::CommandDelete_Click() { mDelete->popup(menuPlace(*CommandDelete)); }
 
 // A rename in progress ends with the entry it was for: its box would
 // otherwise wait on an entry that is gone, with the list disabled.

@@ -2,7 +2,6 @@
 // the web view in place of the printed page or handed to the default browser.
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -11,11 +10,13 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
 #include "export/PictureDensity.h"
 #include "export/WebView.h"
+#include "keyboard/MenuPlace.h"
 #include "platform/BitmapFile.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLabel.h"
@@ -94,7 +95,7 @@ bool Form1::ShowStartPicture() {
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
   ShownView = View::Html;
-  ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
+  ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
   Timer3->stop();
   ListBooks->hide();
@@ -114,12 +115,12 @@ void Form1::ImageSwitchViews_Click() {
     mVHtml[i]->setChecked(false);
     mVHtml[i]->setCheckable(false);
   }
-  mHTMLView->popup(QCursor::pos());
+  mHTMLView->popup(menuPlace(*ImageSwitchViews));
 }
 
 void Form1::ShowPage() {
   ShownView = View::Page;
-  ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
+  ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   for (EventLabel* title : LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();

@@ -7,12 +7,28 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/PaintedButton.h"
 #include "keyboard/BookmarkListKeys.h"
 #include "keyboard/FocusFrame.h"
 #include "keyboard/FocusRing.h"
 #include "keyboard/MenuKeyboard.h"
 #include "keyboard/TabOrder.h"
 #include "platform/MaskShape.h"
+
+namespace {
+
+// Space is a button's own key; Enter is made to press the push buttons (Qt
+// gives them Enter in dialogs alone) and the painted buttons as well.
+bool enterPresses(QWidget* focus, const QKeyEvent& key) {
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  if (!enter || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+  QAbstractButton* button = qobject_cast<QPushButton*>(focus);
+  if (!button) button = qobject_cast<PaintedButton*>(focus);
+  if (button) button->click();
+  return button != nullptr;
+}
+
+}  // namespace
 
 void KeyboardAccess::install(Form1& form) {
   if (!of(form)) new KeyboardAccess(form);
@@ -28,7 +44,7 @@ bool KeyboardAccess::handleKey(Form1& form, const QKeyEvent& key) {
 }
 
 KeyboardAccess::KeyboardAccess(Form1& form)
-    : QObject(&form), form_(form), menus_(new MenuKeyboard(form)), buttons_(form) {
+    : QObject(&form), form_(form), menus_(new MenuKeyboard(form)) {
   new TabOrder(form);
   showFocusRings();
   followLocate();
@@ -72,5 +88,5 @@ bool KeyboardAccess::handleKey(const QKeyEvent& key) {
   // The keyboard parked out of sight is the page's: Tab goes on from the page.
   if (focus == form_.CommandSetFocus && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
     form_.PictureMessages->setFocus(Qt::OtherFocusReason);
-  return buttons_.handleKey(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
+  return enterPresses(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
 }

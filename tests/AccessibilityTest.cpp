@@ -10,9 +10,9 @@
 
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageText.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
-#include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
 #include "selection/PrintedRow.h"

@@ -10,11 +10,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Windows1252.h"
 #include "tests/KeyboardFixture.h"
@@ -192,7 +193,11 @@ TEST_F(ControlKeysTest, AMenuAButtonOpensFromTheKeysOpensUnderIt) {
     c.button->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
     EXPECT_TRUE(c.menu->isVisible()) << c.button->metaObject()->className();
-    EXPECT_EQ(c.menu->pos(), c.button->mapToGlobal(QPoint(0, c.button->height())));
+    // Opened there, the menu is kept on the screen: near its right edge (the
+    // Delete button on the small test screen) it slides left just enough.
+    const QPoint under = c.button->mapToGlobal(QPoint(0, c.button->height()));
+    const int screenEnd = c.button->screen()->geometry().right() + 1;
+    EXPECT_EQ(c.menu->pos(), QPoint(std::min(under.x(), screenEnd - c.menu->width()), under.y()));
     c.menu->hide();
   }
 }

@@ -34,11 +34,14 @@ class PageMouseFixture : public MainWindowFixture {
     send(page(), QEvent::MouseButtonDblClick, pixels(x, y), Qt::LeftButton, Qt::LeftButton);
     release(x, y);
   }
-  // A key as the window system sends it: to the control with the keyboard.
+  // A key as the window system sends it: pressed and released, each to the
+  // control with the keyboard then (buttons press on the release).
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &event);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+      QKeyEvent event(type, key, modifiers);
+      QApplication::sendEvent(target, &event);
+    }
   }
   void click(QWidget* target) {
     const QPointF middle(target->width() / 2.0, target->height() / 2.0);

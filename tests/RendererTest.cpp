@@ -1,7 +1,7 @@
 #include <QLabel>
 
 #include "app/Module1.h"
-#include "platform/EventLabel.h"
+#include "chrome/PaintedButton.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
