@@ -62,6 +62,7 @@ void FocusFrame::forgetWhenGone(QWidget* control) {
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:  // a shortcut's key is never pressed on a control
       if (!keyboardInUse_) {
         keyboardInUse_ = true;
         place();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -34,9 +35,12 @@ class PageMouseFixture : public MainWindowFixture {
     send(page(), QEvent::MouseButtonDblClick, pixels(x, y), Qt::LeftButton, Qt::LeftButton);
     release(x, y);
   }
-  // A key as the window system sends it: pressed and released, each to the
-  // control with the keyboard then (buttons press on the release).
+  // A key as the window system sends it: to the window's shortcuts first,
+  // then pressed and released, each to the control with the keyboard then
+  // (buttons press on the release).
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = form->focusWidget() ? form->focusWidget() : form.get();
+    if (qt_sendShortcutOverrideEvent(focus, 0, key, modifiers)) return;
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
       QKeyEvent event(type, key, modifiers);
