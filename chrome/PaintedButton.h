@@ -27,7 +27,6 @@ class PaintedButton : public QAbstractButton {
   explicit PaintedButton(QWidget* parent, Border border = Border::Frame);
 
   void setPicture(const QPixmap& picture);
-  QPixmap picture() const { return picture_; }
   void setAlignment(Qt::Alignment alignment);
   // Filled under the picture; none (the default) lets what lies beneath show.
   void setBackColor(const QColor& colour);
