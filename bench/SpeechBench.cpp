@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTextToSpeech>
 
 #include "app/Form1.h"
 #include "bench/BenchWindow.h"
 #include "speech/ReadAloud.h"
 #include "speech/SpeechEngine.h"
+#include "speech/SystemVoice.h"
 
 namespace {
 
@@ -45,38 +45,48 @@ void ReadAloudKey(benchmark::State& state) {
 }
 BENCHMARK(ReadAloudKey)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Waits for the engine to reach a state; false after five seconds.
-bool waitFor(QTextToSpeech& speech, QTextToSpeech::State wanted) {
+// Runs events until done() holds; false after five seconds.
+template <typename Done>
+bool waitFor(Done done) {
   QElapsedTimer timer;
   timer.start();
-  while (speech.state() != wanted && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return speech.state() == wanted;
+  while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
 }
 
-// Qt's engine with a French voice (speech-dispatcher here): from say() to
-// its reading (Arg 0), and from stop() to its end (Arg 1). Skipped where no
-// speech service with a French voice and a sound output is at hand.
+// The system's engine (speech-dispatcher here): from open() to its answer,
+// a new connection each time (Arg 0), and from say() of a short verse to
+// its end (Arg 1). Skipped where no speech service with a French voice and
+// a sound output is at hand.
 void SpeechEngineAnswer(benchmark::State& state) {
-  QTextToSpeech speech;
-  speech.setLocale(QLocale(QLocale::French, QLocale::France));
-  if (speech.state() == QTextToSpeech::Error || speech.locale().language() != QLocale::French) {
-    state.SkipWithError("no speech engine with a French voice");
-    return;
-  }
-  const bool stopping = state.range(0) == 1;
+  const bool reading = state.range(0) == 1;
   for (auto _ : state) {
+    QObject owner;
+    SpeechEngine* engine = SystemVoice::makeEngine(&owner);
+    int answers = 0;
+    bool french = false;
+    QObject::connect(engine, &SpeechEngine::opened, [&](bool frenchVoice) {
+      french = frenchVoice;
+      ++answers;
+    });
+    QObject::connect(engine, &SpeechEngine::spoken, [&](int) { ++answers; });
     QElapsedTimer timer;
     timer.start();
-    speech.say(QStringLiteral("Généalogie de Jésus-Christ, fils de David, fils d'Abraham."));
-    if (!waitFor(speech, QTextToSpeech::Speaking)) {
-      state.SkipWithError("the engine did not start reading: no sound output?");
+    engine->open();
+    if (!waitFor([&] { return answers == 1; }) || !french) {
+      state.SkipWithError("no speech engine with a French voice");
       return;
     }
-    const double started = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    speech.stop();
-    waitFor(speech, QTextToSpeech::Ready);
-    state.SetIterationTime(stopping ? timer.nsecsElapsed() / 1e9 : started);
+    const double opened = timer.nsecsElapsed() / 1e9;
+    if (reading) {
+      timer.restart();
+      engine->say(1, QStringLiteral("Jésus pleura."));
+      if (!waitFor([&] { return answers == 2; })) {
+        state.SkipWithError("the engine did not read to the end: no sound output?");
+        return;
+      }
+    }
+    state.SetIterationTime(reading ? timer.nsecsElapsed() / 1e9 : opened);
   }
 }
 BENCHMARK(SpeechEngineAnswer)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

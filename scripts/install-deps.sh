@@ -6,8 +6,11 @@ set -euo pipefail
 
 # Wayland desktops: Qt's Wayland plugin, so that Qt may choose the platform
 # there instead of running through XWayland.
-# Reading aloud: Qt's text-to-speech (its headers need qt6-declarative-dev's
-# QtQmlIntegration on Debian 12) with speech-dispatcher and espeak-ng's voices.
+# Reading aloud: speech-dispatcher's own client library (pkg-config finds
+# it) with the service and espeak-ng's voices; its check plays into a null
+# sink of a private PulseAudio, since espeak-ng reports a text's end only
+# where it has a sound output, and speaks as a screen reader through the
+# service's Python client.
 # The accessibility check: a D-Bus session, the AT-SPI registry, its Python
 # client and xdotool for the keys. The keyboard-only run: xdotool again, and
 # xclip to read what Ctrl+C copied. The install check: the desktop entry and
@@ -15,7 +18,7 @@ set -euo pipefail
 packages=(cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           qt6-wayland fonts-liberation xvfb xauth
           qt6-svg-dev desktop-file-utils appstream x11-utils
-          qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng
+          pkg-config libspeechd-dev speech-dispatcher-espeak-ng pulseaudio python3-speechd
           dbus-daemon at-spi2-core python3-pyatspi xdotool xclip "$@")
 missing=()
 for package in "${packages[@]}"; do

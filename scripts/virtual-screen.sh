@@ -19,11 +19,11 @@ Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>"$f
 server=$!
 # The number is written, with its line end, once the server is ready.
 for ((tries = 0; tries < 300; tries++)); do
-  grep -q '^[0-9][0-9]*$' "$folder/display" && break
+  grep -qs '^[0-9][0-9]*$' "$folder/display" && break
   kill -0 "$server" 2>/dev/null || { cat "$folder/log" >&2; echo "The virtual screen did not start." >&2; exit 1; }
   sleep 0.1
 done
-grep -q '^[0-9][0-9]*$' "$folder/display" || { echo "The virtual screen did not start within 30 s." >&2; exit 1; }
+grep -qs '^[0-9][0-9]*$' "$folder/display" || { echo "The virtual screen did not start within 30 s." >&2; exit 1; }
 export DISPLAY=":$(cat "$folder/display")"
 unset WAYLAND_DISPLAY XAUTHORITY
 status=0

@@ -8,7 +8,6 @@ connection and never answers, and the real speech-dispatcher with espeak-ng.
 
 Exits 0 when all holds, 1 on the first failure."""
 import os
-import shutil
 import signal
 import socket
 import subprocess
@@ -18,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checked_run import Failure, check, run_steps  # noqa: E402
+from speech_service import SpeechService, missing_piece  # noqa: E402
 from virtual_screen import keys, main_window, start, wait_for  # noqa: E402
 
 CLOSING_LIMIT_SECONDS = 1.0
@@ -87,28 +87,19 @@ def with_silent_service(program):
 
 
 def with_real_service(program):
-    if shutil.which("speech-dispatcher") is None:
-        print("skipped - the real speech service: speech-dispatcher is not installed")
+    missing = missing_piece(sound=False)
+    if missing:
+        print(f"skipped - the real speech service: {missing}")
         return 0
-    folder = os.path.dirname(program)
-    path = os.path.join(folder, "speechd.sock")
-    # A pid file of its own: the user's own service, if one runs, keeps its.
-    service = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0", "--communication-method",
-                                "unix_socket", "--socket-path", path, "--pid-file",
-                                os.path.join(folder, "speechd.pid")], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    service = SpeechService(os.path.dirname(program))
     try:
-        if not wait_for(lambda: os.path.exists(path), 20):
-            print("FAILED - the real speech service does not start")
+        trouble = service.start()
+        if trouble:
+            print(f"FAILED - {trouble}")
             return 1
-        return close_after_reading(program, f"unix_socket:{path}", "the real speech service")
+        return close_after_reading(program, service.address, "the real speech service")
     finally:
-        service.terminate()
-        try:
-            service.wait(10)
-        except subprocess.TimeoutExpired:
-            service.kill()
-            service.wait()
+        service.stop()
 
 
 if __name__ == "__main__":

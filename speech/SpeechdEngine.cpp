@@ -1,25 +1,25 @@
-#include "speech/QtSpeechEngine.h"
+#include "speech/SpeechdEngine.h"
 
 #include <QThread>
 
-#include "speech/QtSpeaker.h"
+#include "speech/SpeechdSpeaker.h"
 
 namespace {
 // How long closing waits for a speech service that may never answer.
 constexpr int kClosingWaitMs = 2000;
 }  // namespace
 
-QtSpeechEngine::QtSpeechEngine(QObject* parent)
-    : SpeechEngine(parent), thread_(new QThread), speaker_(new QtSpeaker) {
+SpeechdEngine::SpeechdEngine(QObject* parent)
+    : SpeechEngine(parent), thread_(new QThread), speaker_(new SpeechdSpeaker) {
   thread_->setObjectName(QStringLiteral("Speech"));
   speaker_->moveToThread(thread_);
-  connect(speaker_, &QtSpeaker::opened, this, &SpeechEngine::opened);
-  connect(speaker_, &QtSpeaker::spoken, this, &SpeechEngine::spoken);
-  connect(speaker_, &QtSpeaker::failed, this, &SpeechEngine::failed);
+  connect(speaker_, &SpeechdSpeaker::opened, this, &SpeechEngine::opened);
+  connect(speaker_, &SpeechdSpeaker::spoken, this, &SpeechEngine::spoken);
+  connect(speaker_, &SpeechdSpeaker::failed, this, &SpeechEngine::failed);
   thread_->start();
 }
 
-QtSpeechEngine::~QtSpeechEngine() {
+SpeechdEngine::~SpeechdEngine() {
   speaker_->deleteLater();
   thread_->quit();
   // A thread caught in a speech service that hangs is left to end with the
@@ -27,14 +27,14 @@ QtSpeechEngine::~QtSpeechEngine() {
   if (thread_->wait(kClosingWaitMs)) delete thread_;
 }
 
-void QtSpeechEngine::open() {
+void SpeechdEngine::open() {
   QMetaObject::invokeMethod(speaker_, [speaker = speaker_] { speaker->open(); });
 }
 
-void QtSpeechEngine::say(int id, const QString& text) {
+void SpeechdEngine::say(int id, const QString& text) {
   QMetaObject::invokeMethod(speaker_, [speaker = speaker_, id, text] { speaker->say(id, text); });
 }
 
-void QtSpeechEngine::stop() {
+void SpeechdEngine::stop() {
   QMetaObject::invokeMethod(speaker_, [speaker = speaker_] { speaker->stop(); });
 }
