@@ -15,6 +15,7 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "speech/ReadAloud.h"
+#include "windowing/FrameFit.h"
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
@@ -41,8 +42,11 @@ void Form1::PrepareFirstPage() {
   // Never smaller than the settings allow, however the window is resized.
   setMinimumSize(QSize(Twips::pixelsHolding(Moduleini::kMinimumWidth), Twips::pixelsHolding(Moduleini::kMinimumHeight))
                      .boundedTo(area.size()));
-  // A size or place saved on a larger screen is brought onto this one.
-  NormalGeometry = Screen::fitInto(geometry(), area);
+  // A size or place saved on a larger screen is brought onto this one,
+  // frame included where the platform knows it before the window shows:
+  // the native window is made first (showing it then only maps it).
+  winId();
+  NormalGeometry = FrameFit::fitted(*this, geometry(), area);
   if (WindowState == WindowStates::Maximized) NormalGeometry.moveCenter(area.center());
   // Maximized, the window takes the work area from the start: without a
   // window manager nothing else would grow it, and with one it opens at the
@@ -53,12 +57,11 @@ void Form1::PrepareFirstPage() {
   CentreSidePicture();
   Form_Activate();
   PaintResizedChrome();
-  // The native window is made now too: showing it then only maps it.
-  winId();
 }
 
 void Form1::ShowWithSavedState() {
   PrepareFirstPage();
+  FrameFit::afterShowing(*this);
   switch (WindowState) {
     case WindowStates::Maximized: showMaximized(); break;
     case WindowStates::Minimized: showMinimized(); break;

@@ -14,10 +14,11 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/EndProgram.h"
 #include "platform/Gradient.h"
-#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/ShapeBox.h"
 #include "platform/Twips.h"
+#include "windowing/DrawnTitleBar.h"
+#include "windowing/OwnedWindow.h"
 
 namespace {
 constexpr double kWindowWidth = 3972;
@@ -37,6 +38,7 @@ Form4::Form4() : PictureBox(nullptr) {
   Twips::resize(this, kWindowWidth, kWindowHeight);
   setFixedSize(size());
   initControls();
+  DrawnTitleBar::install(*this);
   Cls();
 }
 
@@ -91,7 +93,7 @@ void Form4::Form_Load() {
   Twips::setTop(Picture1, (Twips::Top(Label2) - Twips::Height(Picture1)) / 2);
   Twips::place(Picture2, Twips::Left(Picture1) - 30, Twips::Top(Picture1) - 30, Twips::Width(Picture1) + 50,
                Twips::Height(Picture1) + 50);
-  Screen::centre(*this);
+  OwnedWindow::place(*this);
   PaintSplash();
   Picture2->setBackColor(Point(10, 10));
   Line1->setFill(Point(10, 10));

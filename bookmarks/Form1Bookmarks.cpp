@@ -182,7 +182,7 @@ void Form1::PictureList2Move_Click(int index) {
   SaveBookmarksAfterChange();
 }
 
-void Form1::CommandDelete_Click() { mDelete->popup(menuPlace(*CommandDelete)); }
+void Form1::CommandDelete_Click() { mDelete->popup(MenuPlace::forButton(*CommandDelete)); }
 
 // A rename in progress ends with the entry it was for: its box would
 // otherwise wait on an entry that is gone, with the list disabled.

@@ -134,7 +134,7 @@ void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
     Timer3->stop();
     ImageCrollTimer->showBorder(true);
   } else if (button == Qt::RightButton) {
-    mScroll->popup(menuPlace(*ImageCrollTimer));
+    mScroll->popup(MenuPlace::forButton(*ImageCrollTimer));
   }
 }
 

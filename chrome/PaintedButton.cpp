@@ -1,6 +1,7 @@
 #include "chrome/PaintedButton.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -56,6 +57,19 @@ void PaintedButton::drawFrame(QPainter& painter) {
 void PaintedButton::drawEdge(QPainter& painter) {
   painter.setPen(QColor(0x64, 0x64, 0x64));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PaintedButton::keyPressEvent(QKeyEvent* event) {
+  const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!press || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QAbstractButton::keyPressEvent(event);
+    return;
+  }
+  click();
+}
+
+void PaintedButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) QAbstractButton::keyReleaseEvent(event);  // pressed already
 }
 
 void PaintedButton::mousePressEvent(QMouseEvent* event) {

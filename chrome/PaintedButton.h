@@ -7,8 +7,10 @@
 // window has always shown it: its artwork on a colour of its own or over
 // what lies beneath, with a border while a press holds it where it has one.
 // Qt gives it the rest: Tab reaches it (Tab alone, so that a click leaves
-// the keyboard where it was), Space presses it, and assistive technology
-// knows it as a push button. Any mouse button clicks it, as on the pictures
+// the keyboard where it was), it is pressed as a button is, and assistive
+// technology knows it as a push button. Space and Enter press it at the
+// key's press, not at its release as Qt's buttons do: a Wayland compositor
+// grants a menu only to the latest press, and drops one opened at a release. Any mouse button clicks it, as on the pictures
 // it stands for; presses, releases and double-clicks are reported too, for
 // the buttons that answer them, and the pointer's moves pass on to what
 // lies beneath, as over a picture.
@@ -42,6 +44,8 @@ class PaintedButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

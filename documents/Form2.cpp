@@ -9,11 +9,11 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
-#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "platform/UserFile.h"
+#include "windowing/OwnedWindow.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ bool Form2::writeDocument(int item, const QString& path) {
 void Form2::showDocument(const QString& path, const QString& caption) {
   WebBrowser1->Navigate(path);
   setWindowTitle(caption);
-  Screen::centre(*this);
+  OwnedWindow::place(*this);
   show();
 }
 

@@ -10,11 +10,11 @@
 #include "platform/Gradient.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
-#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "windowing/OwnedWindow.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void Form3::ShowClipboardText(const QString& text) {
 }
 
 void Form3::ShowCentred() {
-  Screen::centre(*this);
+  OwnedWindow::place(*this);
   show();
   // A newly opened editor takes the keyboard, ready for typing.
   raise();

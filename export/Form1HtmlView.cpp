@@ -115,7 +115,7 @@ void Form1::ImageSwitchViews_Click() {
     mVHtml[i]->setChecked(false);
     mVHtml[i]->setCheckable(false);
   }
-  mHTMLView->popup(menuPlace(*ImageSwitchViews));
+  mHTMLView->popup(MenuPlace::forButton(*ImageSwitchViews));
 }
 
 void Form1::ShowPage() {

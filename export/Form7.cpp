@@ -14,10 +14,10 @@
 #include "platform/Gradient.h"
 #include "platform/Palette.h"
 #include "platform/PictureBox.h"
-#include "platform/Screen.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 #include "search/SearchArtwork.h"
+#include "windowing/OwnedWindow.h"
 
 using namespace Twips;
 
@@ -49,7 +49,7 @@ Form7::Form7(Form1& main) : QWidget(nullptr, Qt::Window), main_(main) {
   connectEvents();
   AccessibleControls::describeViewer(*this);
   Form_Load();
-  Screen::centre(*this);
+  OwnedWindow::place(*this);
 }
 
 void Form7::initControls() {

@@ -46,8 +46,6 @@ void FocusFrame::showsItself(QWidget* control) {
   instance().forgetWhenGone(control);
 }
 
-bool FocusFrame::keyboardInUse() { return instance().keyboardInUse_; }
-
 void FocusFrame::forgetWhenGone(QWidget* control) {
   if (known_.contains(control)) return;
   known_.insert(control);

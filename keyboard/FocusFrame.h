@@ -27,8 +27,6 @@ class FocusFrame : public QObject {
   static void showOn(QWidget* control, QWidget* owner);
   // The control shows that it is chosen itself (a menu row's highlight).
   static void showsItself(QWidget* control);
-  // From a key press to the next press of a mouse button.
-  static bool keyboardInUse();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

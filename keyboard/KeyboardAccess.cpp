@@ -7,7 +7,6 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
-#include "chrome/PaintedButton.h"
 #include "keyboard/BookmarkListKeys.h"
 #include "keyboard/FocusFrame.h"
 #include "keyboard/FocusRing.h"
@@ -17,15 +16,17 @@
 
 namespace {
 
-// Space is a button's own key; Enter is made to press the push buttons (Qt
-// gives them Enter in dialogs alone) and the painted buttons as well.
-bool enterPresses(QWidget* focus, const QKeyEvent& key) {
+// Enter presses the push buttons too: Qt gives them Enter in dialogs alone.
+// Space presses the Delete button at the key's press, not at its release as
+// a push button does: a Wayland compositor grants a menu only to the latest
+// press, and drops one opened at a release.
+bool pressesPushButton(const Form1& form, QWidget* focus, const QKeyEvent& key) {
+  auto* button = qobject_cast<QPushButton*>(focus);
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-  if (!enter || (key.modifiers() & ~Qt::KeypadModifier)) return false;
-  QAbstractButton* button = qobject_cast<QPushButton*>(focus);
-  if (!button) button = qobject_cast<PaintedButton*>(focus);
-  if (button) button->click();
-  return button != nullptr;
+  const bool space = key.key() == Qt::Key_Space && button == form.CommandDelete;
+  if (!button || (!enter && !space) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+  button->click();
+  return true;
 }
 
 }  // namespace
@@ -88,5 +89,5 @@ bool KeyboardAccess::handleKey(const QKeyEvent& key) {
   // The keyboard parked out of sight is the page's: Tab goes on from the page.
   if (focus == form_.CommandSetFocus && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab))
     form_.PictureMessages->setFocus(Qt::OtherFocusReason);
-  return enterPresses(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
+  return pressesPushButton(form_, focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
 }

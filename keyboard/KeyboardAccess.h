@@ -7,7 +7,7 @@ class QKeyEvent;
 
 // Everything of the main window reached from the keyboard beyond what Qt's
 // controls do for themselves: the menu bar and its panels, Enter on the
-// buttons, the bookmark list's keys, the Tab order and the ring that shows
+// push buttons, the bookmark list's keys, the Tab order and the ring that shows
 // which control has the keyboard. After a Locate run from the keyboard
 // the page takes the keyboard, so that a screen reader reads the located
 // verse. Its keys reach it through the window's key routing.

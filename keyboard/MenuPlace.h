@@ -3,7 +3,10 @@
 
 class QWidget;
 
-// Where a menu a button opens goes: under the button when the keys pressed
-// it, at the pointer when the mouse did. The menu opens there at once, never
-// moved once shown: a Wayland compositor places a pop-up only as it opens.
-QPoint menuPlace(const QWidget& button);
+// Where a menu that a button opens shows: at the pointer when the pointer
+// pressed the button, under the button when the keys did (the pointer is
+// then anywhere). The place is known before the menu shows, since a menu
+// cannot move once shown on every platform (Wayland).
+namespace MenuPlace {
+QPoint forButton(const QWidget& button);
+}

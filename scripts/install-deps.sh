@@ -14,12 +14,13 @@ set -euo pipefail
 # The accessibility check: a D-Bus session, the AT-SPI registry, its Python
 # client and xdotool for the keys. The keyboard-only run: xdotool again, and
 # xclip to read what Ctrl+C copied. The install check: the desktop entry and
-# metainfo validators, and xprop for the window's class and icon.
+# metainfo validators, and xprop for the window's class and icon. The Wayland
+# run: weston, and ImageMagick for its screenshots.
 packages=(cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           qt6-wayland fonts-liberation xvfb xauth
           qt6-svg-dev desktop-file-utils appstream x11-utils
           pkg-config libspeechd-dev speech-dispatcher-espeak-ng pulseaudio python3-speechd
-          dbus-daemon at-spi2-core python3-pyatspi xdotool xclip "$@")
+          dbus-daemon at-spi2-core python3-pyatspi xdotool xclip weston imagemagick "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

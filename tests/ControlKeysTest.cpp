@@ -1,6 +1,7 @@
 // The main window's controls reached and pressed from the keys: the Tab
 // order, the pictures that serve as buttons, the option buttons, the
 // bookmark list and the keyboard after a Locate.
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -10,7 +11,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
+#include <optional>
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
@@ -179,27 +180,58 @@ TEST_F(ControlKeysTest, SpaceAndEnterPressThePicturesThatServeAsButtons) {
   EXPECT_EQ(BookmarkItems::entries(*form->List2), added);
 }
 
-TEST_F(ControlKeysTest, AMenuAButtonOpensFromTheKeysOpensUnderIt) {
+// Where a menu is when it shows: a shown menu cannot move on every platform.
+class ShownAt : public QObject {
+ public:
+  explicit ShownAt(QWidget& menu) { menu.installEventFilter(this); }
+  std::optional<QPoint> place;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) place = static_cast<QWidget*>(watched)->pos();
+    return false;
+  }
+};
+
+// The menu's top left is at the point, or left of it as far as the screen's
+// edge makes it go: the menu still spans the point.
+bool opensAt(const QMenu& menu, QPoint place, QPoint point) {
+  return place.y() == point.y() && place.x() <= point.x() && place.x() + menu.width() > point.x();
+}
+
+TEST_F(ControlKeysTest, AMenuAButtonOpensShowsUnderItFromTheKeysAndAtThePointerFromAClick) {
   openActiveWindow();
   scrollingShown();
   struct Case {
     QWidget* button;
     QMenu* menu;
+    int key;
   };
-  const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView},
-                        {form->CommandDelete, form->mDelete},
-                        {form->ImageCrollTimer, form->mScroll}};
+  const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView, Qt::Key_Space},
+                        {form->CommandDelete, form->mDelete, Qt::Key_Space},
+                        {form->CommandDelete, form->mDelete, Qt::Key_Return},
+                        {form->ImageCrollTimer, form->mScroll, Qt::Key_Enter}};
+  const QPoint pointerBefore = QCursor::pos();
   for (const Case& c : cases) {
+    const char* name = c.button->metaObject()->className();
+    // The pointer is elsewhere: the keys pressed the button.
+    QCursor::setPos(form->mapToGlobal(QPoint(form->width() / 2, form->height() / 2)));
+    ShownAt shown(*c.menu);
     c.button->setFocus(Qt::TabFocusReason);
-    key(Qt::Key_Space);
-    EXPECT_TRUE(c.menu->isVisible()) << c.button->metaObject()->className();
-    // Opened there, the menu is kept on the screen: near its right edge (the
-    // Delete button on the small test screen) it slides left just enough.
-    const QPoint under = c.button->mapToGlobal(QPoint(0, c.button->height()));
-    const int screenEnd = c.button->screen()->geometry().right() + 1;
-    EXPECT_EQ(c.menu->pos(), QPoint(std::min(under.x(), screenEnd - c.menu->width()), under.y()));
+    QTest::keyClick(c.button, Qt::Key(c.key));
+    ASSERT_TRUE(c.menu->isVisible() && shown.place) << name;
+    EXPECT_TRUE(opensAt(*c.menu, *shown.place, c.button->mapToGlobal(QPoint(0, c.button->height())))) << name;
+    EXPECT_EQ(c.menu->pos(), shown.place) << name;
+    c.menu->hide();
+    // With the pointer resting on the button, the menu shows at the pointer, as after a click.
+    const QPoint onButton = c.button->mapToGlobal(QPoint(3, 2));
+    QCursor::setPos(onButton);
+    QTest::keyClick(c.button, Qt::Key(c.key));
+    ASSERT_TRUE(c.menu->isVisible()) << name;
+    EXPECT_TRUE(opensAt(*c.menu, c.menu->pos(), onButton)) << name;
     c.menu->hide();
   }
+  QCursor::setPos(pointerBefore);
 }
 
 TEST_F(ControlKeysTest, TheBookmarkListCopiesAnEntrysNameAsItShowsItAndEnterJumps) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -36,6 +37,11 @@ class FocusRingTest : public KeyboardFixture {
 };
 
 TEST_F(FocusRingTest, ThePageShowsItHasTheKeyboardOnceTheKeysAreUsedAndTheRingLeavesItsTextAlone) {
+  // The keys used by an earlier test are forgotten at the pointer's first press.
+  QWidget elsewhere;
+  QMouseEvent pointerPress(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+  QApplication::sendEvent(&elsewhere, &pointerPress);
   openActiveWindow();
   EXPECT_EQ(ring(), nullptr);  // as the mouse user always sees the window
   const QImage printed = form->PictureMessages->surface();

@@ -36,16 +36,12 @@ class PageMouseFixture : public MainWindowFixture {
     release(x, y);
   }
   // A key as the window system sends it: to the window's shortcuts first,
-  // then pressed and released, each to the control with the keyboard then
-  // (buttons press on the release).
+  // then to the control with the keyboard.
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = form->focusWidget() ? form->focusWidget() : form.get();
-    if (qt_sendShortcutOverrideEvent(focus, 0, key, modifiers)) return;
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
-      QKeyEvent event(type, key, modifiers);
-      QApplication::sendEvent(target, &event);
-    }
+    QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers)) return;
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &event);
   }
   void click(QWidget* target) {
     const QPointF middle(target->width() / 2.0, target->height() / 2.0);

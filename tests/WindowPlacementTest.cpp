@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
+#include "windowing/FrameFit.h"
 
 class WindowPlacementTest : public MainWindowFixture {
  protected:
@@ -37,6 +38,30 @@ TEST(Screen, FitIntoMovesAndShrinksIntoTheArea) {
       {{66666, 99999, 1000, 900}, {0, 30, 800, 570}},  // from a larger screen
   };
   for (const Case& c : cases) EXPECT_EQ(Screen::fitInto(c.wanted, area), c.fitted);
+}
+
+TEST(FrameFit, AWindowShownPastTheWorkAreaIsBroughtWhollyIntoItFrameIncluded) {
+  const QRect area = Screen::workArea();
+  struct Case {
+    QRect shownAt;
+    bool moves;
+    bool shrinks;
+  };
+  const std::vector<Case> cases = {
+      {{area.left() + 10, area.top() + 20, 300, 200}, false, false},
+      {{area.right() - 100, area.bottom() - 50, 300, 200}, true, false},
+      {{area.left(), area.top(), area.width(), area.height()}, true, true},  // its frame is larger
+      {{area.left(), area.top(), area.width() + 40, area.height() + 60}, true, true},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    FrameFit::afterShowing(window);
+    window.setGeometry(c.shownAt);
+    window.show();
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << c.shownAt.width();
+    EXPECT_EQ(window.geometry().topLeft() != c.shownAt.topLeft(), c.moves) << c.shownAt.width();
+    EXPECT_EQ(window.size() != c.shownAt.size(), c.shrinks) << c.shownAt.width();
+  }
 }
 
 TEST_F(WindowPlacementTest, ASavedWindowFromALargerScreenOpensWhollyOnThisOne) {
@@ -99,7 +124,10 @@ TEST_F(WindowPlacementTest, AMaximizedWindowIsSavedAsMaximizedEvenWhenOnlyItsSiz
 
 TEST_F(WindowPlacementTest, AWindowOpenedMaximizedIsRestoredToItsNormalSize) {
   startWith("[Settings]\r\nForm1WS=2\r\n");
-  const QSize normal(Twips::toPixels(12000), Twips::toPixels(8364));
+  // The size saved, as far as the window fits in the work area, frame included.
+  const QSize frame = form->frameGeometry().size() - form->geometry().size();
+  const QSize normal =
+      QSize(Twips::toPixels(12000), Twips::toPixels(8364)).boundedTo(Screen::workArea().size() - frame);
   EXPECT_EQ(form->NormalGeometry.size(), normal);
   // A window manager restores it to the size it was mapped with, the work area.
   form->setWindowState(Qt::WindowNoState);
