@@ -15,7 +15,7 @@
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
-#include "chrome/PaintedButtons.h"
+#include "chrome/PaintedButton.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -99,6 +99,19 @@ void describePageControls(Form1& form) {
             {form.ListChapters, "Chapters"}});
 }
 
+// The pictures that serve as buttons: Qt knows them as push buttons.
+void describePaintedButtons(Form1& form) {
+  describe({{form.PictureDropBooksList, "Show books"},
+            {form.PictureDropChapList, "Show chapters"},
+            {form.ImageSwitchViews, "Switch view"},
+            {form.ImageCopy, "Copy selection"},
+            {form.ImageChaptCopy, "Copy chapter"},
+            {form.ImagePaste, "Paste into notes"},
+            {form.ImageCrollTimer, "Automatic scrolling"},
+            {form.PictureList2Move[1], "Move bookmark up"},
+            {form.PictureList2Move[2], "Move bookmark down"}});
+}
+
 void describeMenuBar(Form1& form) {
   describe({{form.CommandToolBar[0], "Back"},
             {form.CommandToolBar[1], "Forward"},
@@ -136,8 +149,7 @@ void describeMainWindow(Form1& form) {
   describePageControls(form);
   describeMenuBar(form);
   describeMenus(form);
-  for (const PaintedButton& button : PaintedButtons::of(form))
-    describe({{button.control, button.name, QAccessible::Button}});
+  describePaintedButtons(form);
   new BookmarkNews(form);
 }
 

@@ -20,6 +20,7 @@ class QTimer;
 class QToolButton;
 class MaskShape;
 class EventLabel;
+class PaintedButton;
 class ShapeBox;
 class WebView;
 class Form2;
@@ -188,7 +189,7 @@ class Form1 : public PictureBox {
   // What the window shows: the printed page, or the web view over it.
   enum class View { Page, Html };
   View ShownView = View::Page;
-  EventLabel* ImageSwitchViews = nullptr;
+  PaintedButton* ImageSwitchViews = nullptr;
   QLabel* ImageHtmlView = nullptr;
   QLabel* ImageNormalView = nullptr;
   QMenu* mHTMLView = nullptr;
@@ -239,11 +240,11 @@ class Form1 : public PictureBox {
   PictureBox* PictureMessages = nullptr;
   QLabel* ImageChapter = nullptr;
   MaskShape* Shape1 = nullptr;
-  EventLabel* ImageCrollTimer = nullptr;
+  PaintedButton* ImageCrollTimer = nullptr;
   QLineEdit* TextScrollTimer = nullptr;
-  EventLabel* ImageCopy = nullptr;
-  EventLabel* ImageChaptCopy = nullptr;
-  EventLabel* ImagePaste = nullptr;
+  PaintedButton* ImageCopy = nullptr;
+  PaintedButton* ImageChaptCopy = nullptr;
+  PaintedButton* ImagePaste = nullptr;
 
   PictureBox* PictureFinfBookmark = nullptr;
   PictureBox* Picture2 = nullptr;
@@ -257,13 +258,13 @@ class Form1 : public PictureBox {
   QPushButton* CommandDelete = nullptr;
   QPushButton* CommandRename = nullptr;
   QListWidget* List2 = nullptr;
-  std::array<PictureBox*, 3> PictureList2Move{};  // items 1 and 2
+  std::array<PaintedButton*, 3> PictureList2Move{};  // items 1 and 2
 
   PictureBox* PictureScrollContainer = nullptr;
   std::array<PictureBox*, 4> PictureScroll{};  // items 1 to 3
   PictureBox* CommandScroll = nullptr;
-  PictureBox* PictureDropBooksList = nullptr;
-  PictureBox* PictureDropChapList = nullptr;
+  PaintedButton* PictureDropBooksList = nullptr;
+  PaintedButton* PictureDropChapList = nullptr;
   QListWidget* ListBooks = nullptr;
   QListWidget* ListChapters = nullptr;
   WebView* WebBrowser1 = nullptr;

@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
@@ -28,6 +29,14 @@ PictureBox* makePicture(QWidget* parent, const QColor& back) {
   auto* box = new PictureBox(parent);
   box->setBackColor(back);
   return box;
+}
+
+// A button drawn as a picture box shows its picture: on the window's surface, from the top left.
+PaintedButton* makePictureButton(QWidget* parent, PaintedButton::Border border = PaintedButton::Border::Frame) {
+  auto* button = new PaintedButton(parent, border);
+  button->setBackColor(kSurface);
+  button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return button;
 }
 
 QFont arial(double points) {
@@ -118,8 +127,10 @@ void Form1::initPage() {
   Image7 = Artwork::watermark(Twips::toPixels(600), Twips::toPixels(720));
   Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
   initSelectionIcons();
-  ImageCrollTimer = new EventLabel(PictureMessages);
-  ImageCrollTimer->setPixmap(iconPixmap(Artwork::Icon::Badge, 228, 264));
+  ImageCrollTimer = new PaintedButton(PictureMessages);
+  ImageCrollTimer->setPicture(iconPixmap(Artwork::Icon::Badge, 228, 264));
+  // Its mouse buttons each do something of their own (chrome/Form1AutoScroll.cpp).
+  ImageCrollTimer->setMouseClick(PaintedButton::MouseClick::ReportsOnly);
   Twips::resize(ImageCrollTimer, 228, 264);
   ImageCrollTimer->setCursor(Qt::PointingHandCursor);
   ImageCrollTimer->setToolTip(
@@ -179,9 +190,8 @@ void Form1::initSidePanel() {
   // An entry's label is padded with blanks so that its key stays out of view.
   List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 1; i <= 2; ++i) {
-    PictureList2Move[i] = makePicture(PictureFinfBookmark, kSurface);
-    PictureList2Move[i]->setPicture(Artwork::icon(i == 1 ? Artwork::Icon::MoveUp : Artwork::Icon::MoveDown,
-                                                  Twips::toPixels(150), Twips::toPixels(96)));
+    PictureList2Move[i] = makePictureButton(PictureFinfBookmark);
+    PictureList2Move[i]->setPicture(iconPixmap(i == 1 ? Artwork::Icon::MoveUp : Artwork::Icon::MoveDown, 150, 96));
     PictureList2Move[i]->setToolTip(i == 1 ? QStringLiteral("Move Up") : QStringLiteral("Move Down"));
     Twips::place(PictureList2Move[i], 2680, 0, 150, 96);
   }
@@ -201,12 +211,12 @@ void Form1::initScrollBar() {
   Picture8 = makePicture(this, kSurface);
   Twips::resize(Picture8, 480, 2000);
   Picture8->hide();
-  PictureDropBooksList = makePicture(this, kSurface);
-  PictureDropChapList = makePicture(this, kSurface);
+  PictureDropBooksList = makePictureButton(this, PaintedButton::Border::Edge);
+  PictureDropChapList = makePictureButton(this, PaintedButton::Border::Edge);
   for (auto [button, icon, tip] : {std::tuple{PictureDropBooksList, Artwork::Icon::DropBooks, "Books"},
                                    std::tuple{PictureDropChapList, Artwork::Icon::DropChapters, "Chapters"}}) {
     Twips::resize(button, 240, 240);
-    button->setPicture(Artwork::icon(icon, button->width(), button->height()));
+    button->setPicture(QPixmap::fromImage(Artwork::icon(icon, button->width(), button->height())));
     button->setToolTip(QString::fromLatin1(tip));
   }
 }

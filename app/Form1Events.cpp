@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 
@@ -15,11 +16,11 @@ void Form1::connectEvents() {
   connect(TimerResize, &QTimer::timeout, this, &Form1::TimerResize_Timer);
   connect(PictureButtom, &PictureBox::resized, this, &Form1::PaintBottomBar);
   connect(PictureMenu, &PictureBox::resized, this, &Form1::PaintMenuBar);
-  connect(PictureDropBooksList, &PictureBox::clicked, this, &Form1::PictureDropBooksList_Click);
-  connect(PictureDropChapList, &PictureBox::clicked, this, &Form1::PictureDropChapList_Click);
-  for (PictureBox* button : {PictureDropBooksList, PictureDropChapList}) {
-    connect(button, &PictureBox::mouseDown, button, [button] { button->setBorder(true); });
-    connect(button, &PictureBox::mouseUp, button, [button] { button->setBorder(false); });
+  connect(PictureDropBooksList, &PaintedButton::clicked, this, &Form1::PictureDropBooksList_Click);
+  connect(PictureDropChapList, &PaintedButton::clicked, this, &Form1::PictureDropChapList_Click);
+  for (PaintedButton* button : {PictureDropBooksList, PictureDropChapList}) {
+    connect(button, &PaintedButton::mouseDown, button, [button] { button->showBorder(true); });
+    connect(button, &PaintedButton::mouseUp, button, [button] { button->showBorder(false); });
   }
   connect(ListBooks, &QListWidget::itemClicked, this, &Form1::ListBooks_Click);
   connect(ListChapters, &QListWidget::itemClicked, this, &Form1::ListChapters_Click);
@@ -53,9 +54,11 @@ void Form1::connectScrollBar() {
   connect(mScrollUp, &QAction::triggered, this, &Form1::mScrollUp_Click);
   connect(mScrollDown, &QAction::triggered, this, &Form1::mScrollDown_Click);
   connect(mStopScroll, &QAction::triggered, this, &Form1::mStopScroll_Click);
-  connect(ImageCrollTimer, &EventLabel::mouseDown, this, &Form1::ImageCrollTimer_MouseDown);
-  connect(ImageCrollTimer, &EventLabel::mouseUp, this, &Form1::ImageCrollTimer_MouseUp);
-  connect(ImageCrollTimer, &EventLabel::doubleClicked, this, &Form1::ImageCrollTimer_DblClick);
+  connect(ImageCrollTimer, &PaintedButton::mouseDown, this, &Form1::ImageCrollTimer_MouseDown);
+  connect(ImageCrollTimer, &PaintedButton::mouseUp, this, &Form1::ImageCrollTimer_MouseUp);
+  connect(ImageCrollTimer, &PaintedButton::doubleClicked, this, &Form1::ImageCrollTimer_DblClick);
+  // Pressed from the keys, the badge opens its menu, as its right button does.
+  connect(ImageCrollTimer, &PaintedButton::clicked, this, [this] { ImageCrollTimer_MouseDown(Qt::RightButton); });
 }
 
 void Form1::connectMenus() {

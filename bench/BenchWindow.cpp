@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -50,7 +51,11 @@ Form1& loadedWindow() {
 double keySeconds(Form1& form, int key, Qt::KeyboardModifiers modifiers) {
   QElapsedTimer timer;
   timer.start();
-  QKeyEvent event(QEvent::KeyPress, key, modifiers);
-  QCoreApplication::sendEvent(form.focusWidget() ? form.focusWidget() : &form, &event);
+  QWidget* focus = form.focusWidget() ? form.focusWidget() : &form;
+  // The window's shortcuts take their keys first, as from the window system.
+  if (!qt_sendShortcutOverrideEvent(focus, 0, key, modifiers)) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(focus, &event);
+  }
   return timer.nsecsElapsed() / 1e9;
 }

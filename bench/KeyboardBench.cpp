@@ -16,13 +16,19 @@ namespace {
 // back on the page (Arg 2).
 void MenuPanelKeys(benchmark::State& state) {
   Form1& form = loadedWindow();
+  // Alt+F is a shortcut of the active window.
+  form.activateWindow();
+  QCoreApplication::processEvents();
   form.PictureMessages->setFocus();
+  bool opened = true;
   for (auto _ : state) {
     const double open = keySeconds(form, Qt::Key_F, Qt::AltModifier);
+    opened = opened && form.OpenMenuIndex == 0;
     const double down = keySeconds(form, Qt::Key_Down);
     const double close = keySeconds(form, Qt::Key_Escape);
     state.SetIterationTime(state.range(0) == 0 ? open : state.range(0) == 1 ? down : close);
   }
+  if (!opened) state.SkipWithError("Alt+F did not open the panel");
   if (form.OpenMenuIndex != MenuPanels::kNoPanel || form.focusWidget() != form.PictureMessages) state.SkipWithError("the panel did not close");
 }
 BENCHMARK(MenuPanelKeys)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);

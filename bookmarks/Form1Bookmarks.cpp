@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "keyboard/MenuPlace.h"
 #include "platform/Dialogs.h"
@@ -58,7 +59,7 @@ void Form1::connectBookmarks() {
   connect(new ListBoxClick(List2), &ListBoxClick::clicked, this, &Form1::List2_Click);
   connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
   for (int i = 1; i <= 2; ++i)
-    connect(PictureList2Move[i], &PictureBox::clicked, this, [this, i] { PictureList2Move_Click(i); });
+    connect(PictureList2Move[i], &PaintedButton::clicked, this, [this, i] { PictureList2Move_Click(i); });
   connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
   connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
   connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);

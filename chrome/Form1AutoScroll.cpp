@@ -10,8 +10,8 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "keyboard/MenuPlace.h"
-#include "platform/EventLabel.h"
 #include "platform/Shade.h"
 
 namespace {
@@ -132,14 +132,14 @@ void Form1::RunFirstAutoScroll() {
 void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     Timer3->stop();
-    ImageCrollTimer->setFrameShape(QFrame::Box);
+    ImageCrollTimer->showBorder(true);
   } else if (button == Qt::RightButton) {
     mScroll->popup(MenuPlace::forButton(*ImageCrollTimer));
   }
 }
 
 void Form1::ImageCrollTimer_MouseUp() {
-  ImageCrollTimer->setFrameShape(QFrame::NoFrame);
+  ImageCrollTimer->showBorder(false);
   // The release that follows a double-click must not restart what it stopped.
   ResumeAutoScroll();
 }

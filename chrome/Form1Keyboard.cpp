@@ -94,11 +94,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* widget = focus ? focus : this;
   if (watched != widget) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  // The menu bar's keys (Alt+F, Alt+V, Alt+D, F10), an open panel's, and
-  // those that press the painted buttons and work the bookmark list.
+  // An open menu panel's keys, Enter on a button and the bookmark list's keys.
   if (KeyboardAccess::handleKey(*this, *key)) return true;
-  // Reading aloud's keys (Ctrl+R, and Escape while reading) are used by no control.
+  // Escape stops a reading aloud, whichever control has the keyboard.
   if (ReadAloud::handleKey(*this, *key)) return true;
+  // Ctrl+C and Ctrl+plus or minus are not shortcuts: a control that uses
+  // them itself (a text box, a list, the HTML view) keeps them, and only
+  // text boxes claim them from a shortcut.
   if (usesItsOwnKey(widget, key->key()) || WebBrowser1->isVisible()) return false;
   if (key->matches(QKeySequence::Copy)) {
     CopyHighlight();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Twips.h"

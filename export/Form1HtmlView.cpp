@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
@@ -94,7 +95,7 @@ bool Form1::ShowStartPicture() {
 void Form1::ShowWebView() {
   for (EventLabel* title : LabelMenu) title->setEnabled(false);
   ShownView = View::Html;
-  ImageSwitchViews->setPixmap(ImageNormalView->pixmap());
+  ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
   Timer3->stop();
   ListBooks->hide();
@@ -119,7 +120,7 @@ void Form1::ImageSwitchViews_Click() {
 
 void Form1::ShowPage() {
   ShownView = View::Page;
-  ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
+  ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   for (EventLabel* title : LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();

@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Shade.h"
@@ -58,10 +59,10 @@ void engraveWhenDisabled(QLabel* label) {
 void Form1::initHtmlView() {
   ImageHtmlView = makePictureHolder(PictureMenu, Artwork::Icon::Html, QStringLiteral("Html View"));
   ImageNormalView = makePictureHolder(PictureMenu, Artwork::Icon::Book, QStringLiteral("Normal View"));
-  ImageSwitchViews = new EventLabel(PictureMenu);
+  ImageSwitchViews = new PaintedButton(PictureMenu);
   ImageSwitchViews->setAlignment(Qt::AlignCenter);
   ImageSwitchViews->setCursor(Qt::PointingHandCursor);
-  ImageSwitchViews->setPixmap(ImageHtmlView->pixmap());
+  ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   Twips::place(ImageSwitchViews, kSwitchLeft, kButtonTop, kButtonSize, kButtonSize);
   CommandToolBar[0] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowUp, QStringLiteral("Back"));
@@ -81,8 +82,8 @@ void Form1::initHtmlView() {
 }
 
 void Form1::connectHtmlView() {
-  connect(ImageSwitchViews, &EventLabel::clicked, this, &Form1::ImageSwitchViews_Click);
-  connect(ImageSwitchViews, &EventLabel::mouseMoved, this, &Form1::CloseMenus);
+  connect(ImageSwitchViews, &PaintedButton::clicked, this, &Form1::ImageSwitchViews_Click);
+  connect(ImageSwitchViews, &PaintedButton::mouseMoved, this, &Form1::CloseMenus);
   for (int i = 1; i <= 4; ++i) connect(mVHtml[i], &QAction::triggered, this, [this, i] { mVHtml_Click(i); });
   connect(WebBrowser1, &WebView::CommandStateChange, this, &Form1::WebBrowser1_CommandStateChange);
 }

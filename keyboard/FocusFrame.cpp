@@ -21,7 +21,15 @@ FocusFrame& FocusFrame::instance() {
   return *frame;
 }
 
-void FocusFrame::install() { instance(); }
+// A main window starts as a mouse user sees it, whatever the keys did to one
+// before it in the same process, and its keys are heard before the window's
+// own key routing (installed before it) uses them up: filtering again puts
+// the frame first.
+void FocusFrame::install() {
+  FocusFrame& frame = instance();
+  QCoreApplication::instance()->installEventFilter(&frame);
+  frame.keyboardInUse_ = false;
+}
 
 void FocusFrame::surroundArea(QWidget* control, std::function<QRect()> area) {
   instance().areas_.insert(control, std::move(area));
@@ -46,6 +54,7 @@ void FocusFrame::forgetWhenGone(QWidget* control) {
 bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:  // a shortcut's key is never pressed on a control
       if (!keyboardInUse_) {
         keyboardInUse_ = true;
         place();

@@ -14,6 +14,23 @@
 #include "keyboard/TabOrder.h"
 #include "platform/MaskShape.h"
 
+namespace {
+
+// Enter presses the push buttons too: Qt gives them Enter in dialogs alone.
+// Space presses the Delete button at the key's press, not at its release as
+// a push button does: a Wayland compositor grants a menu only to the latest
+// press, and drops one opened at a release.
+bool pressesPushButton(const Form1& form, QWidget* focus, const QKeyEvent& key) {
+  auto* button = qobject_cast<QPushButton*>(focus);
+  const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+  const bool space = key.key() == Qt::Key_Space && button == form.CommandDelete;
+  if (!button || (!enter && !space) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
+
 void KeyboardAccess::install(Form1& form) {
   if (!of(form)) new KeyboardAccess(form);
 }
@@ -28,7 +45,7 @@ bool KeyboardAccess::handleKey(Form1& form, const QKeyEvent& key) {
 }
 
 KeyboardAccess::KeyboardAccess(Form1& form)
-    : QObject(&form), form_(form), menus_(new MenuKeyboard(form)), buttons_(form) {
+    : QObject(&form), form_(form), menus_(new MenuKeyboard(form)) {
   new TabOrder(form);
   showFocusRings();
   followLocate();
@@ -69,5 +86,5 @@ void KeyboardAccess::followLocate() {
 bool KeyboardAccess::handleKey(const QKeyEvent& key) {
   QWidget* focus = form_.focusWidget();
   if (menus_->handleKey(key)) return true;
-  return buttons_.handleKey(focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
+  return pressesPushButton(form_, focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
 }

@@ -1,16 +1,14 @@
 #pragma once
 #include <QObject>
 
-#include "keyboard/ButtonKeys.h"
-
 class Form1;
 class MenuKeyboard;
 class QKeyEvent;
 
 // Everything of the main window reached from the keyboard beyond what Qt's
-// controls do for themselves: the menu bar and its panels, the pictures that
-// serve as buttons, the bookmark list's keys, the Tab order and the ring that
-// shows which control has the keyboard. After a Locate run from the keyboard
+// controls do for themselves: the menu bar and its panels, Enter on the
+// push buttons, the bookmark list's keys, the Tab order and the ring that shows
+// which control has the keyboard. After a Locate run from the keyboard
 // the page takes the keyboard, so that a screen reader reads the located
 // verse. Its keys reach it through the window's key routing.
 class KeyboardAccess : public QObject {
@@ -30,5 +28,4 @@ class KeyboardAccess : public QObject {
 
   Form1& form_;
   MenuKeyboard* menus_;
-  ButtonKeys buttons_;
 };

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
 
@@ -29,42 +30,36 @@ MenuKeyboard::MenuKeyboard(Form1& form) : QObject(&form), form_(form) {
   form.Picture4->installEventFilter(this);
   form.Picture5->installEventFilter(this);
   for (QWidget* size : form.Label8) FocusFrame::showsItself(size);
+  const std::pair<QKeySequence, int> titleKeys[] = {
+      {QKeySequence(Qt::ALT | Qt::Key_F), 0}, {QKeySequence(Qt::Key_F10), 0},
+      {QKeySequence(Qt::ALT | Qt::Key_V), 1}, {QKeySequence(Qt::ALT | Qt::Key_D), 2}};
+  for (const auto& [sequence, title] : titleKeys)
+    connect(new QShortcut(sequence, &form), &QShortcut::activated, this, [this, title = title] { titleKey(title); });
 }
 
-int MenuKeyboard::titleForKey(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier) return 0;
-  if (key.modifiers() != Qt::AltModifier) return -1;
-  switch (key.key()) {
-    case Qt::Key_F: return 0;
-    case Qt::Key_V: return 1;
-    case Qt::Key_D: return 2;
-    default: return -1;
-  }
+// The key of the open title closes it again, as on other menu bars.
+void MenuKeyboard::titleKey(int title) {
+  QWidget* focus = form_.focusWidget();
+  if (title == form_.OpenMenuIndex && (inPanel(focus) || inSizes(focus)))
+    form_.CloseMenus();
+  else
+    open(title);
 }
 
 bool MenuKeyboard::handleKey(const QKeyEvent& key) {
   QWidget* focus = form_.focusWidget();
-  if (const int title = titleForKey(key); title >= 0) {
-    // The key of the open title closes it again, as on other menu bars.
-    if (title == form_.OpenMenuIndex && (inPanel(focus) || inSizes(focus))) {
-      form_.CloseMenus();
-      return true;
-    }
-    return open(title);
-  }
   for (int size = 0; size < static_cast<int>(form_.Label8.size()); ++size)
     if (focus == form_.Label8[size]) return sizesKey(size, key);
   return inPanel(focus) && panelKey(focus, key);
 }
 
 // The titles are disabled while the HTML view covers the page: their keys do nothing then.
-bool MenuKeyboard::open(int title) {
-  if (!form_.LabelMenu[title]->isEnabled()) return true;
+void MenuKeyboard::open(int title) {
+  if (!form_.LabelMenu[title]->isEnabled()) return;
   QWidget* focus = form_.focusWidget();
   if (!inPanel(focus) && !inSizes(focus)) returnTo_ = focus;
   form_.OpenMenu(title);
   chooseRow(0);
-  return true;
 }
 
 void MenuKeyboard::switchTitle(int step) { open(wrapped(form_.OpenMenuIndex + step, MenuPanels::kTitles)); }

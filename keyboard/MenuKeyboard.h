@@ -8,8 +8,9 @@ class QKeyEvent;
 class QWidget;
 
 // The painted menu bar from the keyboard. Alt+F, Alt+V and Alt+D (F10 for
-// the first) open a title's panel with its first row chosen, and the panel
-// takes the keyboard: Up and Down choose a row, Tab and Shift+Tab go through
+// the first) are the window's shortcuts: they open a title's panel with its
+// first row chosen, whichever control has the keyboard, and the panel takes
+// the keyboard: Up and Down choose a row, Tab and Shift+Tab go through
 // the rows and the scope boxes on them, Right and Left go along a row's boxes
 // and on to the next or previous title, Space ticks a box, Enter runs the
 // row (or opens the Text Size sizes, chosen the same way), Escape closes.
@@ -21,15 +22,15 @@ class MenuKeyboard : public QObject {
  public:
   explicit MenuKeyboard(Form1& form);
 
-  // True when the key was the menu bar's or the open panel's.
+  // True when the key was the open panel's.
   bool handleKey(const QKeyEvent& key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static int titleForKey(const QKeyEvent& key);
-  bool open(int title);
+  void titleKey(int title);
+  void open(int title);
   void switchTitle(int step);
   bool inPanel(const QWidget* widget) const;
   bool inSizes(const QWidget* widget) const;

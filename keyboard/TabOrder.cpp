@@ -9,12 +9,10 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
-#include "chrome/PaintedButtons.h"
+#include "chrome/PaintedButton.h"
 #include "export/WebView.h"
-#include "platform/EventLabel.h"
 
 TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
-  for (const PaintedButton& button : PaintedButtons::of(form)) button.control->setFocusPolicy(Qt::TabFocus);
   // Tab leaves the history box instead of typing into it.
   form.Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);

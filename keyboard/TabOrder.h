@@ -12,9 +12,7 @@ class QWidget;
 // the side panel from the search box down to the bookmark list, the view
 // switch with the HTML view's Back and Forward on the menu bar, the HTML
 // view itself, and the book and chapter drops above the page. What is hidden
-// is passed over, and so is all the HTML view covers while it shows. The
-// pictures that serve as buttons are reached by Tab alone, so that a click
-// leaves the keyboard where it was.
+// is passed over, and so is all the HTML view covers while it shows.
 class TabOrder : public QObject {
   Q_OBJECT
 

@@ -9,11 +9,9 @@ void EventLabel::mouseMoveEvent(QMouseEvent* event) {
   QLabel::mouseMoveEvent(event);
 }
 
-void EventLabel::mousePressEvent(QMouseEvent* event) { emit mouseDown(event->button()); }
+// Taken (a double-click's second press too, which Qt hands here).
+void EventLabel::mousePressEvent(QMouseEvent*) {}
 
 void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
-  emit mouseUp(event->button());
   if (rect().contains(event->position().toPoint())) emit clicked();
 }
-
-void EventLabel::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClicked(); }

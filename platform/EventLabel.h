@@ -2,7 +2,8 @@
 #include <QLabel>
 
 // A label (or a transparent hit area, when it shows nothing) that reports the
-// pointer moving over it, presses, releases and clicks.
+// pointer moving over it and clicks. It takes the presses on it: they reach
+// nothing beneath.
 class EventLabel : public QLabel {
   Q_OBJECT
 
@@ -11,14 +12,10 @@ class EventLabel : public QLabel {
 
  signals:
   void mouseMoved();
-  void mouseDown(Qt::MouseButton button);
-  void mouseUp(Qt::MouseButton button);
   void clicked();
-  void doubleClicked();
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

@@ -5,11 +5,11 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "selection/CopyText.h"
 #include "selection/CopyToClipboard.h"

@@ -7,8 +7,8 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "selection/WordPick.h"
@@ -129,7 +129,7 @@ void Form1::PictureMessages_DblClick() {
 void Form1::PlaceSelectionIcons() {
   const double top = Shape1->geometry().top() + kIconsBelowBandTop;
   double left = PaintedPage.textRight();
-  for (EventLabel* icon : {ImagePaste, ImageChaptCopy, ImageCopy}) {
+  for (PaintedButton* icon : {ImagePaste, ImageChaptCopy, ImageCopy}) {
     left -= Twips::Width(icon) + kIconGap;
     Twips::setLeft(icon, left);
     Twips::setTop(icon, top);
@@ -142,5 +142,5 @@ void Form1::PlaceSelectionIcons() {
 }
 
 void Form1::HideSelectionIcons() {
-  for (EventLabel* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
+  for (PaintedButton* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
 }

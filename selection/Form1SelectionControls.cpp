@@ -5,8 +5,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
-#include "platform/EventLabel.h"
-#include "platform/Palette.h"
+#include "chrome/PaintedButton.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -16,15 +15,15 @@ constexpr double kIconSize = 264;
 constexpr double kPictureSize = 200;
 const QColor kIconBack = colorFromBgr(0xF2F2F9);
 
-EventLabel* makeIcon(QWidget* page, Artwork::Icon picture, const QString& tip) {
-  auto* icon = new EventLabel(page);
+PaintedButton* makeIcon(QWidget* page, Artwork::Icon picture, const QString& tip) {
+  auto* icon = new PaintedButton(page);
   Twips::resize(icon, kIconSize, kIconSize);
   const int side = Twips::toPixels(kPictureSize);
-  icon->setPixmap(QPixmap::fromImage(Artwork::icon(picture, side, side)));
+  icon->setPicture(QPixmap::fromImage(Artwork::icon(picture, side, side)));
   icon->setAlignment(Qt::AlignCenter);
   // Over the end of a long row the icon must stay readable.
-  setBackground(*icon, kIconBack);
-  icon->setFrameShape(QFrame::Box);  // the border comes off at the first release
+  icon->setBackColor(kIconBack);
+  icon->showBorder(true);  // the border comes off at the first release
   icon->setToolTip(tip);
   icon->hide();
   return icon;
@@ -49,8 +48,8 @@ void Form1::connectSelection() {
   for (auto [icon, handler] : {std::pair{ImageCopy, &Form1::ImageCopy_Click},
                                std::pair{ImageChaptCopy, &Form1::ImageChaptCopy_Click},
                                std::pair{ImagePaste, &Form1::ImagePaste_Click}}) {
-    connect(icon, &EventLabel::clicked, this, handler);
-    connect(icon, &EventLabel::mouseDown, icon, [icon] { icon->setFrameShape(QFrame::Box); });
-    connect(icon, &EventLabel::mouseUp, icon, [icon] { icon->setFrameShape(QFrame::NoFrame); });
+    connect(icon, &PaintedButton::clicked, this, handler);
+    connect(icon, &PaintedButton::mouseDown, icon, [icon] { icon->showBorder(true); });
+    connect(icon, &PaintedButton::mouseUp, icon, [icon] { icon->showBorder(false); });
   }
 }

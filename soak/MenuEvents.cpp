@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "app/Form1.h"
+#include "chrome/PaintedButton.h"
 #include "platform/EventLabel.h"
 #include "soak/EventJournal.h"
 #include "soak/UserEvents.h"

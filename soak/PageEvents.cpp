@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Form1.h"
-#include "platform/EventLabel.h"
+#include "chrome/PaintedButton.h"
 #include "soak/EventJournal.h"
 #include "soak/SoakText.h"
 #include "soak/UserEvents.h"

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/PaintedButton.h"
 #include "platform/EventLabel.h"
 #include "platform/PictureBox.h"
 #include "soak/SoakText.h"

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 
 #include "accessibility/HighlightedLines.h"
 #include "app/Form1.h"
@@ -47,12 +48,8 @@ void ReadAloud::setEngineFactory(EngineFactory factory) { engineFactory() = std:
 bool ReadAloud::handleKey(Form1& form, const QKeyEvent& key) {
   ReadAloud* reader = of(form);
   if (!reader) return false;
-  if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && reader->isReading()) {
-    reader->stop();
-    return true;
-  }
-  if (key.key() != Qt::Key_R || key.modifiers() != Qt::ControlModifier || !reader->pageShown()) return false;
-  reader->toggle();
+  if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier || !reader->isReading()) return false;
+  reader->stop();
   return true;
 }
 
@@ -61,6 +58,10 @@ ReadAloud::ReadAloud(Form1& form) : QObject(&form), form_(form) {
   openingTimeout_.setInterval(kOpeningTimeoutMs);
   connect(&openingTimeout_, &QTimer::timeout, this, &ReadAloud::noVoice);
   form.PictureMessages->installEventFilter(this);
+  // Whichever control has the keyboard; while the HTML view covers the page, it does nothing.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &form), &QShortcut::activated, this, [this] {
+    if (pageShown()) toggle();
+  });
 }
 
 void ReadAloud::toggle() {

@@ -23,7 +23,7 @@ class ReadAloud : public QObject {
 
   // Gives the window its reader, before any speech engine is made.
   static void install(Form1& form);
-  // The window's reader takes Ctrl+R and, while it reads, Escape.
+  // While the window's reader reads, it takes Escape (Ctrl+R is a shortcut of the window).
   static bool handleKey(Form1& form, const QKeyEvent& key);
   static ReadAloud* of(const Form1& form);
   // The engine later readings make; Qt's text-to-speech when empty.

@@ -10,14 +10,14 @@
 #include <QToolButton>
 
 #include "accessibility/BookmarkNews.h"
-#include "bookmarks/BookmarkEntry.h"
-#include "bookmarks/BookmarkItems.h"
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageText.h"
+#include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarkItems.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
-#include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
 #include "selection/PrintedRow.h"

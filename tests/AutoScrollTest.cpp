@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app/Module1.h"
-#include "platform/EventLabel.h"
+#include "chrome/PaintedButton.h"
 #include "tests/support/MainWindowFixture.h"
 
 using AutoScrollTest = MainWindowFixture;

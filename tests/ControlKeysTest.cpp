@@ -16,10 +16,10 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"

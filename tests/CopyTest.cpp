@@ -2,9 +2,9 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "tests/PageMouse.h"
 #include "tests/support/TestClipboard.h"

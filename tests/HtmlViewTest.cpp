@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "chrome/PaintedButton.h"
 #include "export/HtmlPage.h"
 #include "export/WebView.h"
 #include "platform/EmbeddedResources.h"

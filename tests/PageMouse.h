@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
@@ -34,9 +35,11 @@ class PageMouseFixture : public MainWindowFixture {
     send(page(), QEvent::MouseButtonDblClick, pixels(x, y), Qt::LeftButton, Qt::LeftButton);
     release(x, y);
   }
-  // A key as the window system sends it: to the control with the keyboard.
+  // A key as the window system sends it: to the window's shortcuts first,
+  // then to the control with the keyboard.
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = form->focusWidget() ? form->focusWidget() : form.get();
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers)) return;
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &event);
   }

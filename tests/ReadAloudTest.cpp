@@ -27,8 +27,7 @@ class ReadAloudTest : public PageMouseFixture {
 
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     page()->setFocus();
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(page(), &event);
+    PageMouseFixture::key(key, modifiers);
   }
   void readAloudKey() { key(Qt::Key_R, Qt::ControlModifier); }
   ScriptedSpeechEngine& engine() { return *engines.back(); }

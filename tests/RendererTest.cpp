@@ -1,8 +1,8 @@
 #include <QLabel>
 
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/Module1.h"
+#include "chrome/PaintedButton.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/FileListBox.h"
@@ -21,7 +22,6 @@
 #include "search/LoweredText.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
-#include "platform/EventLabel.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
-#include "platform/EventLabel.h"
 #include "platform/MaskShape.h"
 #include "tests/PageMouse.h"
 

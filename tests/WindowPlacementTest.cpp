@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/Moduleini.h"
+#include "chrome/PaintedButton.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
