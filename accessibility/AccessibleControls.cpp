@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "accessibility/BookmarkNews.h"
+#include "accessibility/LineEditAccessible.h"
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
@@ -63,6 +64,7 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
   if (auto* form = qobject_cast<Form1*>(widget->window()); form && widget == form->PictureMessages)
     return new PageAccessible(*form);
   const QVariant role = widget->property(kRoleProperty);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !role.isValid()) return new LineEditAccessible(edit);
   if (!role.isValid()) return nullptr;
   if (role.toInt() == QAccessible::MenuItem) return new MenuItemAccessible(widget);
   return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
@@ -144,6 +146,8 @@ namespace AccessibleControls {
 void describeMainWindow(Form1& form) {
   installFactory();
   forgetInterface(form.PictureMessages);
+  // The boxes may have had Qt's interface made before the factory was in.
+  for (QLineEdit* edit : form.findChildren<QLineEdit*>()) forgetInterface(edit);
   setRole(&form, QAccessible::Window);
   describeSidePanel(form);
   describePageControls(form);

@@ -226,3 +226,24 @@ TEST(BookmarkNewsTest, SaysTheOneEntryAddBookmarkMade) {
   };
   for (const Case& c : cases) EXPECT_EQ(BookmarkNews::spoken(two, c.after), c.said) << c.what;
 }
+
+// A screen reader reads a box's line through the runs of its text attributes:
+// one run covers the whole text (Qt's own gives empty runs, and the line
+// read from them lacks its last character).
+TEST_F(AccessibilityTest, TheSearchBoxIsReadWholeAndTakesTextFromAClient) {
+  openWindow();
+  form->Text1->setText(QStringLiteral("amour"));
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->Text1);
+  ASSERT_NE(box->textInterface(), nullptr);
+  int start = -1, end = -1;
+  box->textInterface()->attributes(4, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
+  EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "amour");
+  EXPECT_EQ(box->text(QAccessible::Name), "Search text");
+  EXPECT_EQ(box->role(), QAccessible::EditableText);
+  form->Text1->selectAll();
+  box->textInterface()->selection(0, &start, &end);
+  EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
+  box->editableTextInterface()->replaceText(0, 5, QStringLiteral("Jean 3:16"));
+  EXPECT_EQ(form->Text1->text(), "Jean 3:16");
+}

@@ -3,9 +3,9 @@ debug output on the AT-SPI bus of this session, speaking through a speech
 service of the check's own (espeak-ng into a null sink); the real program is
 driven from the keys. What Orca says is read back from its debug output:
 after Page Down, Down, End and Home the new top row, said to be French;
-after a Locate from the keys the located verse; on Shift+Down the row
-selected; after Add Bookmark the new entry; on Tab into the bookmark list
-an entry.
+the search box's whole text; after a Locate from the keys the located
+verse; on Shift+Down the row selected; after Add Bookmark the new entry; on
+Tab into the bookmark list an entry.
 
     orca_run.py PROGRAM CORPUS    (run by tests/support/on-virtual-screen.sh --dbus)
 
@@ -137,6 +137,11 @@ def locate(orca):
     # search button (the page then takes the keyboard).
     keys("Tab")
     xdotool("type", "--delay", "100", LOCATED_WORD)
+    # Out of the box and back: Orca reads its whole text, selected.
+    orca.set_mark()
+    keys("Tab", "shift+Tab")
+    check(orca.heard(lambda u: u[0] == f"{LOCATED_WORD} selected.") is not None,
+          f"back in the search box, Orca reads '{LOCATED_WORD}' whole (heard: {orca.summary()})")
     orca.set_mark()
     keys("Tab", "Right", "Tab", "Tab", "space")
     check(wait_for(lambda: LOCATED_WORD in page_rows()[0] if page_rows() else False, 10),
@@ -196,6 +201,9 @@ def main():
             return SKIPPED
         orca, said = start_orca(folder, speech)
         if not wait_for(lambda: said.heard(lambda u: "Screen reader on" in u[0], 0), 60):
+            if orca.poll() is not None and orca_running_for_this_user():
+                print("SKIP: another Orca started for this user meanwhile, and Orca allows one a user")
+                return SKIPPED
             print("FAILED - Orca did not start")
             return 1
         reader = start(program)
