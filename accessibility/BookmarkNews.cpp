@@ -10,28 +10,28 @@
 #include "app/Form1.h"
 #include "bookmarks/BookmarkEntry.h"
 
-BookmarkNews::BookmarkNews(Form1& form) : QObject(&form), form_(form), announcement_(*new Announcement(form)) {
+BookmarkNews::BookmarkNews(Form1& form) : QObject(&form), list_(*form.List2), announcement_(*new Announcement(form)) {
   connect(form.CommandBookmark, &QPushButton::pressed, this, [this] { before_ = shown(); });
   connect(form.CommandBookmark, &QPushButton::clicked, this,
           [this] { announcement_.say(spoken(before_, shown())); });
-  // After the list's own news of taking the keyboard.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now == form_.List2) QTimer::singleShot(0, this, &BookmarkNews::tellCurrentEntry);
+  // After the list's own news of taking the keyboard. (The window's end
+  // moves the keyboard too, its parts half gone: only the list is looked at.)
+  QListWidget* list = &list_;
+  connect(qApp, &QApplication::focusChanged, this, [this, list](QWidget*, QWidget* now) {
+    if (now == list) QTimer::singleShot(0, this, &BookmarkNews::tellCurrentEntry);
   });
 }
 
 void BookmarkNews::tellCurrentEntry() {
-  QListWidget* list = form_.List2;
-  if (!QAccessible::isActive() || !list->hasFocus() || list->currentRow() < 0) return;
-  QAccessibleEvent focus(list, QAccessible::Focus);
-  focus.setChild(list->currentRow());
+  if (!QAccessible::isActive() || !list_.hasFocus() || list_.currentRow() < 0) return;
+  QAccessibleEvent focus(&list_, QAccessible::Focus);
+  focus.setChild(list_.currentRow());
   QAccessible::updateAccessibility(&focus);
 }
 
 QStringList BookmarkNews::shown() const {
   QStringList entries;
-  for (int row = 0; row < form_.List2->count(); ++row)
-    entries << BookmarkEntry::shownLabel(form_.List2->item(row)->text());
+  for (int row = 0; row < list_.count(); ++row) entries << BookmarkEntry::shownLabel(list_.item(row)->text());
   return entries;
 }
 

@@ -4,6 +4,7 @@
 
 class Announcement;
 class Form1;
+class QListWidget;
 
 // Tells screen readers the entry that Add Bookmark made: the keyboard stays
 // on the button, so nothing else would say what was added. The entries are
@@ -24,7 +25,7 @@ class BookmarkNews : public QObject {
   QStringList shown() const;
   void tellCurrentEntry();
 
-  Form1& form_;
+  QListWidget& list_;
   Announcement& announcement_;
   QStringList before_;
 };
