@@ -2,7 +2,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <algorithm>
+
+#include "accessibility/TextSpan.h"
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -44,9 +45,8 @@ void LineEditAccessible::removeSelection(int selectionIndex) {
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
   if (selectionIndex != 0) return;
-  const int count = characterCount();
-  const int start = std::clamp(startOffset, 0, count);
-  edit()->setSelection(start, std::clamp(endOffset, start, count) - start);
+  const TextSpan span = TextSpan::within(startOffset, endOffset, characterCount());
+  edit()->setSelection(span.start, span.length);
 }
 
 int LineEditAccessible::cursorPosition() const { return edit()->cursorPosition(); }
@@ -54,10 +54,8 @@ int LineEditAccessible::cursorPosition() const { return edit()->cursorPosition()
 void LineEditAccessible::setCursorPosition(int position) { edit()->setCursorPosition(position); }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const {
-  const QString all = edit()->text();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-  const int end = endOffset < 0 ? static_cast<int>(all.size()) : std::clamp(endOffset, start, static_cast<int>(all.size()));
-  return all.mid(start, end - start);
+  const TextSpan span = TextSpan::within(startOffset, endOffset, characterCount());
+  return edit()->text().mid(span.start, span.length);
 }
 
 int LineEditAccessible::characterCount() const { return static_cast<int>(edit()->text().size()); }
@@ -92,7 +90,6 @@ void LineEditAccessible::insertText(int offset, const QString& text) { replaceTe
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
   if (edit()->isReadOnly()) return;
-  const int count = characterCount();
-  const int start = std::clamp(startOffset, 0, count);
-  edit()->setText(edit()->text().replace(start, std::clamp(endOffset, start, count) - start, text));
+  const TextSpan span = TextSpan::within(startOffset, endOffset, characterCount());
+  edit()->setText(edit()->text().replace(span.start, span.length, text));
 }

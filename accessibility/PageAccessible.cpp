@@ -4,6 +4,7 @@
 
 #include "accessibility/PageAnnouncer.h"
 #include "accessibility/PageSnapshot.h"
+#include "accessibility/TextSpan.h"
 #include "app/Form1.h"
 #include "platform/Twips.h"
 
@@ -55,9 +56,8 @@ void PageAccessible::setCursorPosition(int position) { cursor_ = std::clamp(posi
 
 QString PageAccessible::text(int startOffset, int endOffset) const {
   const QString page = PageSnapshot::of(form_).text();
-  const int start = std::clamp(startOffset, 0, static_cast<int>(page.size()));
-  const int end = endOffset < 0 ? static_cast<int>(page.size()) : std::clamp(endOffset, start, static_cast<int>(page.size()));
-  return page.mid(start, end - start);
+  const TextSpan span = TextSpan::within(startOffset, endOffset, static_cast<int>(page.size()));
+  return page.mid(span.start, span.length);
 }
 
 int PageAccessible::characterCount() const { return static_cast<int>(PageSnapshot::of(form_).text().size()); }

@@ -94,8 +94,8 @@ class Form1 : public PictureBox {
   void PictureMessages_MouseUp(QPointF at);
   void PictureMessages_DblClick();
   void PlaceSelectionIcons();
-  // The highlight across one row of the page (0 is the top row).
-  void ShowRowHighlight(int row);
+  // The highlight across rows of the page from row (0 is the top row).
+  void ShowRowHighlight(int row, int rows = 1);
   void ShowVerseNumberHighlight();
 
   // --- Copy and paste (selection/) ---

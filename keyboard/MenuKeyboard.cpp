@@ -227,11 +227,14 @@ void MenuKeyboard::closeSizes() {
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
     QWidget* focus = form_.focusWidget();
-    if (watched == form_.Picture5 && !inSizes(focus)) return QObject::eventFilter(watched, event);
-    if (watched == form_.Picture5 && !form_.Picture4->isHidden() && textSizeRow() >= 0)
-      chooseRow(textSizeRow());
-    else if (inPanel(focus) || inSizes(focus))
-      giveBack();
+    if (watched != form_.Picture5) {
+      if (inPanel(focus) || inSizes(focus)) giveBack();
+    } else if (inSizes(focus)) {
+      if (!form_.Picture4->isHidden() && textSizeRow() >= 0)
+        chooseRow(textSizeRow());
+      else
+        giveBack();
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -20,9 +20,9 @@ constexpr double kIconGap = 50;
 
 }  // namespace
 
-void Form1::ShowRowHighlight(int row) {
+void Form1::ShowRowHighlight(int row, int rows) {
   Shape1->setGeometry(PageLayout::kBandLeft, PaintedPage.bandTop(row), Twips::Left(PictureScrollContainer),
-                      PaintedPage.lineHeight());
+                      PaintedPage.bandTop(rows));
   Shape1->setVisible(true);
 }
 

@@ -5,7 +5,6 @@
 
 #include "app/Form1.h"
 #include "platform/MaskShape.h"
-#include "platform/Twips.h"
 
 namespace RowHighlightKeys {
 
@@ -34,9 +33,7 @@ bool handleKey(Form1& form, int key) {
   form.Selecting = false;
   form.SelStartLine = form.pLineNo + first;
   form.SelEndLine = form.pLineNo + last;
-  form.Shape1->setGeometry(PageLayout::kBandLeft, page.bandTop(first), Twips::Left(form.PictureScrollContainer),
-                           page.bandTop(last - first + 1));
-  form.Shape1->setVisible(true);
+  form.ShowRowHighlight(first, last - first + 1);
   form.PlaceSelectionIcons();
   return true;
 }
