@@ -74,6 +74,18 @@ class OrcaLog:
         wait_for(look, seconds)
         return found[0] if found else None
 
+    def settle(self, quiet=1.0, seconds=15):
+        """Waits until Orca has said nothing new for `quiet` seconds: on a busy
+        machine it may still be echoing keys typed a while ago."""
+        last = [len(self.utterances()), time.monotonic()]
+
+        def still():
+            count = len(self.utterances())
+            if count != last[0]:
+                last[:] = [count, time.monotonic()]
+            return time.monotonic() - last[1] >= quiet
+        wait_for(still, seconds)
+
     def summary(self):
         return " | ".join(text for text, _ in self.since_mark())
 
@@ -137,7 +149,9 @@ def locate(orca):
     # search button (the page then takes the keyboard).
     keys("Tab")
     xdotool("type", "--delay", "100", LOCATED_WORD)
-    # Out of the box and back: Orca reads its whole text, selected.
+    # Out of the box and back, once Orca has echoed the typing: it reads the
+    # box's whole text, selected.
+    orca.settle()
     orca.set_mark()
     keys("Tab", "shift+Tab")
     check(orca.heard(lambda u: u[0] == f"{LOCATED_WORD} selected.") is not None,
