@@ -1,11 +1,13 @@
-// The selection icons on the page, and the wiring of the page's pointer
-// events and the icons to their handlers.
-#include <array>
-#include <tuple>
+// The selection's controls on the page (the band and the icons beside it),
+// and the wiring of the page's pointer events and the icons to their handlers.
+#include "selection/PageSelection.h"
+
+#include <utility>
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "chrome/PaintedButton.h"
+#include "platform/MaskShape.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 
@@ -31,23 +33,28 @@ PaintedButton* makeIcon(QWidget* page, Artwork::Icon picture, const QString& tip
 
 }  // namespace
 
-void Form1::initSelectionIcons() {
-  ImageCopy = makeIcon(PictureMessages, Artwork::Icon::Copy, QStringLiteral("Copy"));
-  ImageChaptCopy = makeIcon(PictureMessages, Artwork::Icon::Chapter, QStringLiteral("Copy Chapter"));
-  ImagePaste = makeIcon(PictureMessages, Artwork::Icon::Notes, QStringLiteral("Paste"));
+PageSelection::PageSelection(Form1& window, PictureBox* page) : QObject(&window), window_(window), page_(page) {
+  Shape1 = new MaskShape(page_, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
+  initSelectionIcons();
+  connectSelection();
 }
 
-void Form1::connectSelection() {
+void PageSelection::initSelectionIcons() {
+  ImageCopy = makeIcon(page_, Artwork::Icon::Copy, QStringLiteral("Copy"));
+  ImageChaptCopy = makeIcon(page_, Artwork::Icon::Chapter, QStringLiteral("Copy Chapter"));
+  ImagePaste = makeIcon(page_, Artwork::Icon::Notes, QStringLiteral("Paste"));
+}
+
+void PageSelection::connectSelection() {
   // The page answers a double press itself: its second press is no new selection.
-  PictureMessages->setSecondPress(PictureBox::SecondPress::DoubleClickOnly);
-  connect(PictureMessages, &PictureBox::mouseDown, this,
-          [this](Qt::MouseButton, QPointF at) { PictureMessages_MouseDown(at); });
-  connect(PictureMessages, &PictureBox::mouseMove, this, &Form1::PictureMessages_MouseMove);
-  connect(PictureMessages, &PictureBox::mouseUp, this, [this](Qt::MouseButton, QPointF at) { PictureMessages_MouseUp(at); });
-  connect(PictureMessages, &PictureBox::doubleClicked, this, &Form1::PictureMessages_DblClick);
-  for (auto [icon, handler] : {std::pair{ImageCopy, &Form1::ImageCopy_Click},
-                               std::pair{ImageChaptCopy, &Form1::ImageChaptCopy_Click},
-                               std::pair{ImagePaste, &Form1::ImagePaste_Click}}) {
+  page_->setSecondPress(PictureBox::SecondPress::DoubleClickOnly);
+  connect(page_, &PictureBox::mouseDown, this, [this](Qt::MouseButton, QPointF at) { PictureMessages_MouseDown(at); });
+  connect(page_, &PictureBox::mouseMove, this, &PageSelection::PictureMessages_MouseMove);
+  connect(page_, &PictureBox::mouseUp, this, [this](Qt::MouseButton, QPointF at) { PictureMessages_MouseUp(at); });
+  connect(page_, &PictureBox::doubleClicked, this, &PageSelection::PictureMessages_DblClick);
+  for (auto [icon, handler] : {std::pair{ImageCopy, &PageSelection::ImageCopy_Click},
+                               std::pair{ImageChaptCopy, &PageSelection::ImageChaptCopy_Click},
+                               std::pair{ImagePaste, &PageSelection::ImagePaste_Click}}) {
     connect(icon, &PaintedButton::clicked, this, handler);
     connect(icon, &PaintedButton::mouseDown, icon, [icon] { icon->showBorder(true); });
     connect(icon, &PaintedButton::mouseUp, icon, [icon] { icon->showBorder(false); });
