@@ -14,7 +14,6 @@
 #include "export/WebView.h"
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
-#include "platform/MaskShape.h"
 #include "platform/Palette.h"
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
