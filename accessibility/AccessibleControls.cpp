@@ -21,6 +21,7 @@
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ void describePaintedButtons(Form1& form) {
   describe({{form.PictureDropBooksList, "Show books"},
             {form.PictureDropChapList, "Show chapters"},
             {form.ImageSwitchViews, "Switch view"},
-            {form.ImageCopy, "Copy selection"},
-            {form.ImageChaptCopy, "Copy chapter"},
-            {form.ImagePaste, "Paste into notes"},
+            {form.Selection->ImageCopy, "Copy selection"},
+            {form.Selection->ImageChaptCopy, "Copy chapter"},
+            {form.Selection->ImagePaste, "Paste into notes"},
             {form.ImageCrollTimer, "Automatic scrolling"},
             {form.PictureList2Move[1], "Move bookmark up"},
             {form.PictureList2Move[2], "Move bookmark down"}});

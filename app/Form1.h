@@ -18,9 +18,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
-class MaskShape;
 class EventLabel;
 class PaintedButton;
+class PageSelection;
 class ShapeBox;
 class WebView;
 class Form2;
@@ -78,34 +78,12 @@ class Form1 : public PictureBox {
   void PictureDropChapList_Click();
   void ListBooks_Click();
   void ListChapters_Click();
-  void ShowJumpHighlight();
   // The book list and the first book's chapters, from the loaded text.
   void FillBookLists();
   int FindFromLine = 1;
 
-  // --- Selection on the page (selection/): read by copy, search, bookmarks and exports ---
-  int SelStartLine = 0;
-  int SelEndLine = 0;
-  QString PickedWord;
-  bool Selecting = false;
-  double SelAnchorX = 100;
-  void PictureMessages_MouseDown(QPointF at);
-  void PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at);
-  void PictureMessages_MouseUp(QPointF at);
-  void PictureMessages_DblClick();
-  void PlaceSelectionIcons();
-  // The highlight across rows of the page from row (0 is the top row).
-  void ShowRowHighlight(int row, int rows = 1);
-  void ShowVerseNumberHighlight();
-
-  // --- Copy and paste (selection/) ---
-  bool KeepVerseNumbers = false;
-  void CopySelectedText();
-  void ImageCopy_Click();
-  void ImageChaptCopy_Click();
-  void ImagePaste_Click();
-  void mCopySelectedTexttoClipboard_Click();
-  void CopyHighlight();  // Ctrl+C
+  // --- Selection on the page, copy and paste (selection/) ---
+  PageSelection* Selection = nullptr;
 
   // --- Bookmarks (bookmarks/) ---
   void CommandBookmark_Click();
@@ -239,12 +217,8 @@ class Form1 : public PictureBox {
   QLabel* LabelTitle1 = nullptr;
   PictureBox* PictureMessages = nullptr;
   QLabel* ImageChapter = nullptr;
-  MaskShape* Shape1 = nullptr;
   PaintedButton* ImageCrollTimer = nullptr;
   QLineEdit* TextScrollTimer = nullptr;
-  PaintedButton* ImageCopy = nullptr;
-  PaintedButton* ImageChaptCopy = nullptr;
-  PaintedButton* ImagePaste = nullptr;
 
   PictureBox* PictureFinfBookmark = nullptr;
   PictureBox* Picture2 = nullptr;
@@ -336,8 +310,6 @@ class Form1 : public PictureBox {
   void connectEvents();
   void connectScrollBar();
   void connectMenus();
-  void initSelectionIcons();
-  void connectSelection();
   void initBookmarks();
   void connectBookmarks();
 
@@ -348,7 +320,6 @@ class Form1 : public PictureBox {
   void PlaceTextSizeCheck(int index);
   void PaintDecoration();
   void PlaceTitleLabels();
-  void HideSelection();
   void RepaintScrollPictures();
   void ToggleList(QListWidget* list, QListWidget* other);
   void GoToHeading(QListWidget* list, const QString& item);
@@ -376,11 +347,7 @@ class Form1 : public PictureBox {
   void TakeBookmarksChangedOutside();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
-  // Selection, copy and bookmarks helpers.
-  void HideSelectionIcons();
-  void PutOnClipboard(const QString& text);
-  QString HighlightedText() const;
-  void PutCopiedText(const QString& text);
+  // Bookmarks helpers.
   int SelectedBookmark() const;
   void EndRename();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.

@@ -14,11 +14,11 @@
 #include "export/WebView.h"
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
-#include "platform/MaskShape.h"
 #include "platform/Palette.h"
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -125,8 +125,7 @@ void Form1::initPage() {
   ImageChapter->adjustSize();
   ImageChapter->hide();
   Image7 = Artwork::watermark(Twips::toPixels(600), Twips::toPixels(720));
-  Shape1 = new MaskShape(PictureMessages, colorFromBgr(0xCBCBE7), colorFromBgr(0xBEBEDC));
-  initSelectionIcons();
+  Selection = new PageSelection(*this, PictureMessages);
   ImageCrollTimer = new PaintedButton(PictureMessages);
   ImageCrollTimer->setPicture(iconPixmap(Artwork::Icon::Badge, 228, 264));
   // Its mouse buttons each do something of their own (chrome/Form1AutoScroll.cpp).

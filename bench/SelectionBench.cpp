@@ -6,6 +6,7 @@
 #include "app/Module1.h"
 #include "bench/BenchWindow.h"
 #include "corpus/CorpusLines.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ void DoublePressOnLongestLine(benchmark::State& state) {
   page.setFontSize(form.PageFontSize);
   const QPointF lastWord(100 + page.TextWidth(text) - 60, form.LineHeight / 2.0);
   for (auto _ : state) {
-    form.PictureMessages_MouseDown(lastWord);
-    form.PictureMessages_MouseUp(lastWord);
-    form.PictureMessages_DblClick();
-    form.PictureMessages_MouseUp(lastWord);
+    form.Selection->PictureMessages_MouseDown(lastWord);
+    form.Selection->PictureMessages_MouseUp(lastWord);
+    form.Selection->PictureMessages_DblClick();
+    form.Selection->PictureMessages_MouseUp(lastWord);
   }
-  if (form.PickedWord.isEmpty()) state.SkipWithError("no word was picked");
+  if (form.Selection->PickedWord.isEmpty()) state.SkipWithError("no word was picked");
   state.counters["Characters"] = static_cast<double>(text.size());
 }
 BENCHMARK(DoublePressOnLongestLine)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "platform/EncodingLoss.h"
 #include "platform/ListBoxClick.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -96,17 +97,17 @@ int Form1::SelectedBookmark() const {
 // verse's first row.
 void Form1::CommandBookmark_Click() {
   const std::vector<QString>& display = Module1::DisplayLines();
-  const bool lineSelected = SelStartLine >= 1 && SelStartLine <= Module1::DisplayLineCount() &&
-                            !display[SelStartLine].isEmpty() && Shape1->isVisible() &&
+  const bool lineSelected = Selection->SelStartLine >= 1 && Selection->SelStartLine <= Module1::DisplayLineCount() &&
+                            !display[Selection->SelStartLine].isEmpty() && Selection->Shape1->isVisible() &&
                             !CorpusLines::lineAt(display, FindFromLine).isEmpty();
   if (!lineSelected) {
     MsgBox(QStringLiteral("Click Text First"));
     return;
   }
   const std::vector<QString>& source = Module1::SourceLines();
-  while (SelStartLine > 1 && source[SelStartLine].isEmpty()) --SelStartLine;
+  while (Selection->SelStartLine > 1 && source[Selection->SelStartLine].isEmpty()) --Selection->SelStartLine;
   TakeBookmarksChangedOutside();
-  BookmarkItems::append(*List2, BookmarkEntry::forLine(display[SelStartLine]));
+  BookmarkItems::append(*List2, BookmarkEntry::forLine(display[Selection->SelStartLine]));
   SaveBookmarksAfterChange();
 }
 
@@ -124,8 +125,8 @@ void Form1::List2_Click() {
   }
   pLineNo = line;
   pGetDataFromFilePerPage();
-  ShowRowHighlight(0);
-  SelStartLine = SelEndLine = line;
+  Selection->ShowRowHighlight(0);
+  Selection->SelStartLine = Selection->SelEndLine = line;
   if (!List2->hasFocus()) PictureMessages->setFocus();
 }
 

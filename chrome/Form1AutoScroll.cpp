@@ -13,6 +13,7 @@
 #include "chrome/PaintedButton.h"
 #include "keyboard/MenuPlace.h"
 #include "platform/Shade.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void Form1::mStopScroll_Click() {
 }
 
 void Form1::StartAutoScroll() {
-  HideSelection();
+  Selection->HideSelection();
   if (Timer3->interval() > 0) Timer3->start();
   mScrollDown_Click();
   if (!AutoScrollPrimed) RunFirstAutoScroll();

@@ -12,6 +12,7 @@
 #include "export/WebView.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 #include "selection/RowHighlightKeys.h"
 #include "speech/ReadAloud.h"
 
@@ -103,7 +104,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // text boxes claim them from a shortcut.
   if (usesItsOwnKey(widget, key->key()) || WebBrowser1->isVisible()) return false;
   if (key->matches(QKeySequence::Copy)) {
-    CopyHighlight();
+    Selection->CopyHighlight();
     return true;
   }
   if (const int step = textSizeStep(*key)) {

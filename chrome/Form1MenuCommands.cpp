@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/TextFiles.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void Form1::ImageMenu_Click(int index) {
   if (*command == MenuCommand::Notes) delete NotesWindow;
   if (*command == MenuCommand::OverviewDocument || *command == MenuCommand::MessagesDocument) delete DocumentsWindow;
   switch (*command) {
-    case MenuCommand::CopyText: mCopySelectedTexttoClipboard_Click(); break;
+    case MenuCommand::CopyText: Selection->mCopySelectedTexttoClipboard_Click(); break;
     case MenuCommand::SaveHtml: mSaveMessagestoHTMLFile_Click(); break;
     case MenuCommand::SaveText: mSaveMessagestoTextFile_Click(); break;
     case MenuCommand::Notes: mNotes_Click(); break;

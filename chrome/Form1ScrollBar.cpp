@@ -8,9 +8,9 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "platform/MaskShape.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 
 using namespace Twips;
 
@@ -31,11 +31,6 @@ int Form1::LineForThumbTop(double thumbTop) const {
   return static_cast<int>(roundHalfEven(LinesPerPage * (thumbTop - TrackTop) / perPage));
 }
 
-void Form1::HideSelection() {
-  Shape1->setVisible(false);
-  HideSelectionIcons();
-}
-
 void Form1::RepaintScrollPictures() {
   for (int i = 1; i <= 3; ++i) PictureScroll[i]->update();
 }
@@ -49,7 +44,7 @@ void Form1::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) {
   RepaintScrollPictures();
   ListBooks->hide();
   ListChapters->hide();
-  HideSelection();
+  Selection->HideSelection();
   CommandScroll->dropPicture();
   CommandScroll->setBackColor(Picture8->Point(1, 1));
   ThumbDragY = static_cast<int>(roundHalfEven(at.y()));
@@ -95,7 +90,7 @@ void Form1::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF
 
 void Form1::CommandScroll_MouseDown(QPointF at) {
   RepaintScrollPictures();
-  HideSelection();
+  Selection->HideSelection();
   CommandScroll->setBackColor(colorFromBgr(0xF2F2F9));
   PageByTrack(at.y() > Top(PictureScroll[2]));
 }

@@ -22,6 +22,7 @@
 #include "platform/EventLabel.h"
 #include "platform/TextFiles.h"
 #include "platform/UserFile.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void Form1::ShowWebView() {
 }
 
 void Form1::ImageSwitchViews_Click() {
-  HideSelection();
+  Selection->HideSelection();
   if (ShownView == View::Html) {
     ShowPage();
     return;

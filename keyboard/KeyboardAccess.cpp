@@ -13,6 +13,7 @@
 #include "keyboard/MenuKeyboard.h"
 #include "keyboard/TabOrder.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ void KeyboardAccess::showFocusRings() {
 // highlighted, with the next step to start below it.
 void KeyboardAccess::followLocate() {
   const auto toLocatedVerse = [this] {
-    if (form_.OptionLocate->isChecked() && form_.Shape1->isVisible() && form_.FindFromLine == form_.SelStartLine + 1)
+    if (form_.OptionLocate->isChecked() && form_.Selection->Shape1->isVisible() &&
+        form_.FindFromLine == form_.Selection->SelStartLine + 1)
       form_.PictureMessages->setFocus(Qt::OtherFocusReason);
   };
   connect(form_.Text1, &QLineEdit::returnPressed, this, toLocatedVerse);

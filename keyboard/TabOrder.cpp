@@ -11,6 +11,7 @@
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
+#include "selection/PageSelection.h"
 
 TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
   // Tab leaves the history box instead of typing into it.
@@ -24,7 +25,7 @@ TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
 }
 
 std::vector<QWidget*> TabOrder::order(const Form1& f) {
-  return {f.PictureMessages, f.ImageCopy,           f.ImageChaptCopy,      f.ImagePaste,
+  return {f.PictureMessages, f.Selection->ImageCopy, f.Selection->ImageChaptCopy, f.Selection->ImagePaste,
           f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
           f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
           f.Text3,           f.CommandBookmark,     f.CommandRename,       f.CommandDelete,

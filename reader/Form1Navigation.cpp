@@ -6,8 +6,8 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "platform/Dialogs.h"
-#include "platform/MaskShape.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 
 using namespace Twips;
 
@@ -54,11 +54,6 @@ void Form1::PictureDropChapList_Click() {
   ToggleList(ListChapters, ListBooks);
 }
 
-void Form1::ShowJumpHighlight() {
-  Shape1->setGeometry(PageLayout::kBandLeft, 0, Left(PictureScrollContainer), PaintedPage.lineHeight() + 50);
-  Shape1->setVisible(true);
-}
-
 void Form1::GoToHeading(QListWidget* list, const QString& item) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto& source = Module1::SourceLines();
@@ -68,7 +63,7 @@ void Form1::GoToHeading(QListWidget* list, const QString& item) {
     FindFromLine = i;
     PictureMessages->Cls();
     pGetDataFromFilePerPage();
-    ShowJumpHighlight();
+    Selection->ShowJumpHighlight();
     if (list == ListBooks) RefillChapters(item, i);
     break;
   }

@@ -10,6 +10,7 @@
 #include "platform/EmbeddedResources.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Form1::SetChapterCaption(const QString& headingText) {
 }
 
 void Form1::pGetDataFromFilePerPage() {
-  HideSelection();
+  Selection->HideSelection();
   ImageChapter->hide();
   PictureMessages->dropPicture();
   EndOfTextShown = false;

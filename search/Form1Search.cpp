@@ -17,6 +17,7 @@
 #include "search/LoweredText.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
+#include "selection/PageSelection.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void Form1::Text1_Change() {
     return;
   }
   FollowBookForLocate();
-  HideSelection();
+  Selection->HideSelection();
   FindFromLine = 1;
 }
 
@@ -138,10 +139,10 @@ void Form1::LocateNext() {
     state.FindFromLine = 1;
   }
   pLineNo = *found;
-  SelStartLine = *found;
-  SelEndLine = *found;
+  Selection->SelStartLine = *found;
+  Selection->SelEndLine = *found;
   FindFromLine = *found + 1;
   pGetDataFromFilePerPage();
-  ShowVerseNumberHighlight();
+  Selection->ShowVerseNumberHighlight();
   if (LocateHits > 0) AddToHistory(searchText);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
+#include "selection/PageSelection.h"
 #include "soak/EventJournal.h"
 #include "soak/SoakText.h"
 #include "soak/UserEvents.h"
@@ -69,7 +70,10 @@ Gesture UserEvents::selectionIcon(SoakRandom& random) {
   const Target icon = [this, which] {
     Form1* form = main();
     if (!form) return static_cast<QWidget*>(nullptr);
-    return static_cast<QWidget*>(which == 0 ? form->ImageCopy : which == 1 ? form->ImageChaptCopy : form->ImagePaste);
+    const PageSelection& selection = *form->Selection;
+    return static_cast<QWidget*>(which == 0   ? selection.ImageCopy
+                                 : which == 1 ? selection.ImageChaptCopy
+                                              : selection.ImagePaste);
   };
   Gesture gesture;
   gesture.name = QStringLiteral("selection icon %1").arg(which);

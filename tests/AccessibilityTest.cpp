@@ -20,6 +20,7 @@
 #include "export/Form7.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 #include "selection/PrintedRow.h"
 #include "tests/PageMouse.h"
 
@@ -188,9 +189,9 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
       {f.CommandBookmark, "Add bookmark", QAccessible::Button},
       {f.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
-      {f.ImageCopy, "Copy selection", QAccessible::Button},
-      {f.ImageChaptCopy, "Copy chapter", QAccessible::Button},
-      {f.ImagePaste, "Paste into notes", QAccessible::Button},
+      {f.Selection->ImageCopy, "Copy selection", QAccessible::Button},
+      {f.Selection->ImageChaptCopy, "Copy chapter", QAccessible::Button},
+      {f.Selection->ImagePaste, "Paste into notes", QAccessible::Button},
       {f.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
       {f.PictureScroll[3], "Scroll down", QAccessible::Button},
       {f.TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},

@@ -10,6 +10,7 @@
 #include "platform/LineReader.h"
 #include "platform/MaskShape.h"
 #include "platform/Windows1252.h"
+#include "selection/PageSelection.h"
 #include "tests/PageMouse.h"
 
 namespace {
@@ -96,12 +97,12 @@ TEST_F(BookmarksTest, HeadingBookmarksJumpToTheirOwnChapter) {
     form->FindFromLine = 40;
     select(index);
     EXPECT_EQ(form->pLineNo, headingLine(heading));
-    EXPECT_EQ(form->SelStartLine, form->pLineNo);
-    EXPECT_EQ(form->SelEndLine, form->pLineNo);
+    EXPECT_EQ(form->Selection->SelStartLine, form->pLineNo);
+    EXPECT_EQ(form->Selection->SelEndLine, form->pLineNo);
     EXPECT_EQ(form->FindFromLine, 1);
-    EXPECT_EQ(form->Shape1->geometry(),
+    EXPECT_EQ(form->Selection->Shape1->geometry(),
               QRectF(50, 0, Twips::Left(form->PictureScrollContainer), form->LineHeight));
-    EXPECT_TRUE(form->Shape1->isVisible());
+    EXPECT_TRUE(form->Selection->Shape1->isVisible());
   }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
+#include "selection/PageSelection.h"
 #include "tests/KeyboardFixture.h"
 #include "tests/support/TestClipboard.h"
 
@@ -72,10 +73,10 @@ TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
   scrollingShown();
   showFrom("Evangile de St Mathieu - Chapitre 2");
   dragOverRows(3);
-  ASSERT_TRUE(form->ImageCopy->isVisible());
+  ASSERT_TRUE(form->Selection->ImageCopy->isVisible());
   form->PictureMessages->setFocus();
-  expectTabOrder({form->ImageCopy, form->ImageChaptCopy, form->ImagePaste, form->ImageCrollTimer,
-                  form->TextScrollTimer, form->Text1});
+  expectTabOrder({form->Selection->ImageCopy, form->Selection->ImageChaptCopy, form->Selection->ImagePaste,
+                  form->ImageCrollTimer, form->TextScrollTimer, form->Text1});
 }
 
 TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
@@ -188,18 +189,20 @@ TEST_F(ControlKeysTest, ALocateRunFromTheKeysLeavesTheKeyboardOnTheLocatedVerse)
   openActiveWindow();
   form->OptionLocate->click();
   form->Text1->setText(QStringLiteral("terre"));
-  const auto located = [this] { return form->Shape1->isVisible() && form->FindFromLine == form->SelStartLine + 1; };
+  const auto located = [this] {
+    return form->Selection->Shape1->isVisible() && form->FindFromLine == form->Selection->SelStartLine + 1;
+  };
   // Enter in the search box.
   form->Text1->setFocus();
   key(Qt::Key_Return);
   ASSERT_TRUE(located());
-  EXPECT_EQ(form->pLineNo, form->SelStartLine);
+  EXPECT_EQ(form->pLineNo, form->Selection->SelStartLine);
   EXPECT_EQ(focused(), form->PictureMessages);
   // A click on the button leaves the keyboard where it was.
   form->Text1->setFocus();
-  const int first = form->SelStartLine;
+  const int first = form->Selection->SelStartLine;
   click(form->CommandSearch);
-  EXPECT_GT(form->SelStartLine, first);
+  EXPECT_GT(form->Selection->SelStartLine, first);
   EXPECT_EQ(focused(), form->Text1);
   // Space on the button reached with Tab.
   tab(3);

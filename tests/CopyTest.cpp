@@ -6,6 +6,7 @@
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 #include "tests/PageMouse.h"
 #include "tests/support/TestClipboard.h"
 
@@ -46,10 +47,10 @@ TEST_F(CopyTest, AWordPickedByADoublePressCopiesAlone) {
   const QString& verse = line(form->pLineNo + 2);
   const QString word = fullTextEmbedded() ? QStringLiteral("Christ") : verse.mid(3).section(u' ', 0, 0);
   doublePress(spanOf(verse, word).middle(), rowY(2));
-  ASSERT_EQ(form->PickedWord, word);
-  click(form->ImageCopy);
+  ASSERT_EQ(form->Selection->PickedWord, word);
+  click(form->Selection->ImageCopy);
   EXPECT_EQ(clipboard.held, word);
-  EXPECT_TRUE(form->PickedWord.isEmpty());
+  EXPECT_TRUE(form->Selection->PickedWord.isEmpty());
 }
 
 TEST_F(CopyTest, WholeLinesWithoutNumbersByTheIconAndWithThemByTheFileRow) {
@@ -61,21 +62,21 @@ TEST_F(CopyTest, WholeLinesWithoutNumbersByTheIconAndWithThemByTheFileRow) {
   const QString first = Module1::SourceLines()[verse1];
   const QString second = Module1::SourceLines()[verse2];
   selectRows(rowOf(verse1), rowOf(end));
-  ASSERT_EQ(form->SelEndLine, end);
-  click(form->ImageCopy);
+  ASSERT_EQ(form->Selection->SelEndLine, end);
+  click(form->Selection->ImageCopy);
   EXPECT_EQ(clipboard.held, CorpusLines::trimBlanks(first.mid(2)) + u' ' + CorpusLines::trimBlanks(second.mid(2)));
 
   form->LabelMenu_MouseMove(0);
   form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
   EXPECT_EQ(clipboard.held, first + u' ' + second);
-  EXPECT_TRUE(form->ImageCopy->isHidden());
+  EXPECT_TRUE(form->Selection->ImageCopy->isHidden());
 }
 
 TEST_F(CopyTest, ASelectionFromAHeadingSetsItOff) {
   openWindow();
   showFrom(kChapter1);
   selectRows(0, 2);
-  form->ImageCopy_Click();
+  form->Selection->ImageCopy_Click();
   const QString verse1 = line(form->pLineNo + 2);
   EXPECT_EQ(clipboard.held, kChapter1 + "\r\n\r\n " + CorpusLines::trimBlanks(verse1.mid(2)));
 }
@@ -98,7 +99,7 @@ TEST_F(CopyTest, CopyChapterCopiesTheWholeCurrentChapter) {
   openWindow();
   showFrom(kChapter1);
   selectRows(5, 6);
-  form->ImageChaptCopy_Click();
+  form->Selection->ImageChaptCopy_Click();
   QString expected = kChapter1 + "\r\n\r\n";
   int verses = 0;
   for (int i = headingLine(kChapter1) + 1; !CorpusLines::isHeading(Module1::SourceLines()[i]); ++i) {
@@ -111,10 +112,10 @@ TEST_F(CopyTest, CopyChapterCopiesTheWholeCurrentChapter) {
     EXPECT_EQ(verses, 25);
   }
   EXPECT_FALSE(form->CheckCopyChapter->isChecked());
-  EXPECT_FALSE(form->ImageCopy->isHidden());
-  EXPECT_FALSE(form->Shape1->isVisible());
+  EXPECT_FALSE(form->Selection->ImageCopy->isHidden());
+  EXPECT_FALSE(form->Selection->Shape1->isVisible());
   // The highlight is gone: the Copy icon now asks for a selection.
-  click(form->ImageCopy);
+  click(form->Selection->ImageCopy);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Select Text First.");
   EXPECT_EQ(dialogs.shown[0].title, "Copy Selected Text");
@@ -124,12 +125,12 @@ TEST_F(CopyTest, TheFileRowCopiesTheChapterWhenTicked) {
   openWindow();
   showFrom(kChapter1);
   form->CheckCopyChapter->setChecked(true);
-  form->mCopySelectedTexttoClipboard_Click();
+  form->Selection->mCopySelectedTexttoClipboard_Click();
   EXPECT_EQ(lastMessage(), "Select Text First.");
   EXPECT_TRUE(clipboard.held.isEmpty());
   press(400, rowY(3));
   release(400, rowY(3));
-  form->mCopySelectedTexttoClipboard_Click();
+  form->Selection->mCopySelectedTexttoClipboard_Click();
   EXPECT_TRUE(clipboard.held.startsWith(kChapter1 + "\r\n\r\n1. "));
   EXPECT_TRUE(form->CheckCopyChapter->isChecked());
 }
@@ -147,8 +148,8 @@ TEST_F(CopyTest, PartOfOneRowCopiesTheWordsUnderTheHighlight) {
   move(right, y + 10);
   move(right, y);  // the second move in the row spans press to pointer
   release(right, y);
-  ASSERT_LT(form->Shape1->geometry().width(), form->PaintedPage.textRight());
-  click(form->ImageCopy);
+  ASSERT_LT(form->Selection->Shape1->geometry().width(), form->PaintedPage.textRight());
+  click(form->Selection->ImageCopy);
   EXPECT_EQ(clipboard.held, words);
 
   // A band right of the row's text copies nothing and keeps the clipboard.
@@ -157,18 +158,18 @@ TEST_F(CopyTest, PartOfOneRowCopiesTheWordsUnderTheHighlight) {
   move(rowEnd + 400, y + 10);
   move(rowEnd + 400, y);
   release(rowEnd + 400, y);
-  click(form->ImageCopy);
+  click(form->Selection->ImageCopy);
   EXPECT_EQ(clipboard.held, words);
   EXPECT_EQ(lastMessage(), "Select Text First.");
 }
 
 TEST_F(CopyTest, PasteShowsTheClipboardInTheNotesWindowWithoutSave) {
   openWindow();
-  click(form->ImagePaste);
+  click(form->Selection->ImagePaste);
   EXPECT_EQ(lastMessage(), "Clipboard Empty. Select Text then Click Copy.");
   EXPECT_FALSE(form->NotesWindow);
   clipboard.held = QStringLiteral("Un\r\nDeux");
-  form->ImagePaste_Click();
+  form->Selection->ImagePaste_Click();
   ASSERT_TRUE(form->NotesWindow);
   EXPECT_TRUE(form->NotesWindow->isVisible());
   EXPECT_EQ(form->NotesWindow->windowTitle(), "Paste from Clipboard");
@@ -183,9 +184,9 @@ TEST_F(CopyTest, AClipboardHeldElsewhereIsReported) {
   press(400, rowY(2));
   release(400, rowY(2));
   clipboard.failing = true;
-  form->ImageCopy_Click();
+  form->Selection->ImageCopy_Click();
   EXPECT_TRUE(lastMessage().startsWith("The text could not be put on the clipboard")) << lastMessage().toStdString();
-  form->ImagePaste_Click();
+  form->Selection->ImagePaste_Click();
   EXPECT_TRUE(lastMessage().startsWith("The clipboard could not be read")) << lastMessage().toStdString();
   EXPECT_FALSE(form->NotesWindow);
 }
@@ -212,12 +213,12 @@ TEST_F(CopyTest, CtrlCCopiesWhatIsHighlightedAndNothingElse) {
   // A picked word is copied while it is highlighted, not after the page moved.
   const QString word = line(verse1).mid(3).section(u' ', 0, 0);
   doublePress(spanOf(line(verse1), word).middle(), rowY(2));
-  ASSERT_EQ(form->PickedWord, word);
+  ASSERT_EQ(form->Selection->PickedWord, word);
   pressCtrlC();
   EXPECT_EQ(clipboard.held, word);
   doublePress(spanOf(line(verse1), word).middle(), rowY(2));
   key(Qt::Key_PageDown);
-  ASSERT_FALSE(form->Shape1->isVisible());
+  ASSERT_FALSE(form->Selection->Shape1->isVisible());
   const size_t messages = dialogs.shown.size();
   clipboard.held = QStringLiteral("kept");
   pressCtrlC();
@@ -236,7 +237,7 @@ TEST_F(CopyTest, PartOfARowEndsWhereTheDoublePressEndsAWord) {
   // The File row copies what the band of a picked word covers.
   for (const QString& word : {QStringLiteral("Christ"), QStringLiteral("Jésus")}) {
     doublePress(spanOf(verse1, word).middle(), rowY(2));
-    ASSERT_EQ(form->PickedWord, word);
+    ASSERT_EQ(form->Selection->PickedWord, word);
     form->LabelMenu_MouseMove(0);
     form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
     EXPECT_EQ(clipboard.held, word);

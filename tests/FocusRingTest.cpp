@@ -26,7 +26,10 @@ class FocusRingTest : public KeyboardFixture {
     ASSERT_NE(shown, nullptr) << control.metaObject()->className();
     ASSERT_EQ(shown->parentWidget(), control.parentWidget());
     EXPECT_EQ(shown->geometry(), around.adjusted(-3, -3, 3, 3) & control.parentWidget()->rect());
-    const QObjectList& siblings = control.parentWidget()->children();
+    // Only widgets are stacked: the parent's other children (the window's
+    // parts) lie between them in its list without being over or under any.
+    QObjectList siblings = control.parentWidget()->children();
+    siblings.removeIf([](const QObject* child) { return !child->isWidgetType(); });
     EXPECT_EQ(siblings.indexOf(shown), siblings.indexOf(&control) + 1);
   }
   // The part of the page in view, left of the scroll bar.

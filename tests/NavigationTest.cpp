@@ -8,6 +8,7 @@
 #include "app/Module1.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 #include "tests/support/MainWindowFixture.h"
 
 class NavigationTest : public MainWindowFixture {
@@ -31,7 +32,7 @@ TEST_F(NavigationTest, ABookChoiceLandsOnItsFirstChapterAndRefillsTheChapterList
   choose(form->ListBooks, "Evangile de St Jean ");
   EXPECT_EQ(topLine(), "~Evangile de St Jean - Chapitre 1");
   EXPECT_EQ(form->FindFromLine, form->pLineNo);
-  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
   EXPECT_FALSE(form->ListBooks->isVisible());
   ASSERT_GT(form->ListChapters->count(), 0);
   for (int i = 0; i < form->ListChapters->count(); ++i)

@@ -6,6 +6,7 @@
 
 #include "export/WebView.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingScript.h"
 #include "tests/PageMouse.h"
@@ -37,7 +38,7 @@ class ReadAloudTest : public PageMouseFixture {
     press(300, rowY(3));
     move(300, rowY(6));
     release(300, rowY(6));
-    ASSERT_TRUE(form->Shape1->isVisible());
+    ASSERT_TRUE(form->Selection->Shape1->isVisible());
   }
   bool onPage(const Utterance& utterance) const {
     return utterance.firstLine >= form->pLineNo && utterance.lastLine <= form->pLineNo + form->LinesPerPage;
@@ -87,7 +88,7 @@ TEST_F(ReadAloudTest, TheHighlightedRowsAreReadWhereTheyAre) {
   }
   EXPECT_EQ(engine().said.size(), script.size());
   EXPECT_EQ(form->pLineNo, top);
-  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
 }
 
 TEST_F(ReadAloudTest, TheSameKeyOrEscapeStopsAtOnce) {
@@ -120,7 +121,7 @@ TEST_F(ReadAloudTest, WithoutAFrenchVoiceTheCommandSaysSoAndNothingElseChanges) 
   EXPECT_FALSE(reading());
   EXPECT_TRUE(engine().said.empty());
   EXPECT_EQ(form->pLineNo, top);
-  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
   readAloudKey();  // a voice installed since is looked for again
   EXPECT_EQ(engines.size(), 2u);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "corpus/CorpusLines.h"
+#include "selection/PageSelection.h"
 #include "tests/PageMouse.h"
 #include "tests/support/TestClipboard.h"
 
@@ -107,8 +108,8 @@ TEST_F(ReaderKeysTest, ShiftWithTheArrowsHighlightsWholeRowsThatCtrlCCopies) {
   for (const Step& step : steps) {
     key(step.key, Qt::ShiftModifier);
     EXPECT_EQ(form->pLineNo, top) << "the page stays";
-    EXPECT_EQ(form->SelStartLine, top + step.firstRow);
-    EXPECT_EQ(form->SelEndLine, top + step.lastRow) << step.key;
+    EXPECT_EQ(form->Selection->SelStartLine, top + step.firstRow);
+    EXPECT_EQ(form->Selection->SelEndLine, top + step.lastRow) << step.key;
   }
   key(Qt::Key_Down, Qt::ShiftModifier);
   key(Qt::Key_Down, Qt::ShiftModifier);
@@ -117,6 +118,6 @@ TEST_F(ReaderKeysTest, ShiftWithTheArrowsHighlightsWholeRowsThatCtrlCCopies) {
   // With nothing highlighted, from the top row.
   key(Qt::Key_Down);
   key(Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(form->SelStartLine, top + 1);
-  EXPECT_EQ(form->SelEndLine, top + 1);
+  EXPECT_EQ(form->Selection->SelStartLine, top + 1);
+  EXPECT_EQ(form->Selection->SelEndLine, top + 1);
 }

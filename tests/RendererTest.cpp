@@ -5,6 +5,7 @@
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
+#include "selection/PageSelection.h"
 #include "tests/support/MainWindowFixture.h"
 
 using RendererTest = MainWindowFixture;
@@ -83,10 +84,10 @@ TEST_F(RendererTest, APageTooSmallForOneLineNeverBringsTheWindowDown) {
 
 TEST_F(RendererTest, SelectionHiddenByEveryRender) {
   openWindow();
-  form->ShowJumpHighlight();
-  ASSERT_TRUE(form->Shape1->isVisible());
+  form->Selection->ShowJumpHighlight();
+  ASSERT_TRUE(form->Selection->Shape1->isVisible());
   form->pGetDataFromFilePerPage();
-  EXPECT_FALSE(form->Shape1->isVisible());
+  EXPECT_FALSE(form->Selection->Shape1->isVisible());
 }
 
 TEST_F(RendererTest, AWindowTooShortForTheSidePanelStopsTheLayoutThere) {

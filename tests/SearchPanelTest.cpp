@@ -22,6 +22,7 @@
 #include "search/LoweredText.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
+#include "selection/PageSelection.h"
 #include "tests/support/MainWindowFixture.h"
 
 namespace {
@@ -159,17 +160,17 @@ TEST_F(SearchPanelTest, LocateTwiceOnAOneVerseTextAsksToRestartAndFindsItAgain) 
     form->FindFromLine = 1;
     form->CommandSearch_Click();
     EXPECT_EQ(form->pLineNo, verse);
-    EXPECT_EQ(form->SelStartLine, verse);
-    EXPECT_EQ(form->SelEndLine, verse);
+    EXPECT_EQ(form->Selection->SelStartLine, verse);
+    EXPECT_EQ(form->Selection->SelEndLine, verse);
     EXPECT_EQ(form->FindFromLine, verse + 1);
-    EXPECT_TRUE(form->Shape1->isVisible());
+    EXPECT_TRUE(form->Selection->Shape1->isVisible());
     // The found line's verse number is marked, not the whole row.
-    const QRectF mark = form->Shape1->geometry();
+    const QRectF mark = form->Selection->Shape1->geometry();
     EXPECT_EQ(mark.topLeft(), QPointF(100, 0));
     EXPECT_EQ(mark.height(), form->LineHeight);
     EXPECT_GT(mark.width(), 0);
     EXPECT_LT(mark.width(), 400);
-    EXPECT_TRUE(form->ImageCopy->isHidden());
+    EXPECT_TRUE(form->Selection->ImageCopy->isHidden());
     dialogs.shown.clear();
     dialogs.answers = {restart};
     form->pLineNo = 1;

@@ -7,6 +7,7 @@
 #include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
+#include "selection/PageSelection.h"
 #include "tests/PageMouse.h"
 
 namespace {
@@ -31,7 +32,8 @@ class PaintRecorder : public QObject {
 class SelectionTest : public PageMouseFixture {
  protected:
   bool iconsShown() const {
-    return !form->ImageCopy->isHidden() && !form->ImageChaptCopy->isHidden() && !form->ImagePaste->isHidden();
+    const PageSelection& selection = *form->Selection;
+    return !selection.ImageCopy->isHidden() && !selection.ImageChaptCopy->isHidden() && !selection.ImagePaste->isHidden();
   }
 };
 
@@ -41,31 +43,32 @@ TEST_F(SelectionTest, ADragSelectsTheRowsItPassedOverCompletely) {
   move(500, rowY(4));
   move(600, rowY(6));
   release(600, rowY(6));
-  EXPECT_EQ(form->SelStartLine, form->pLineNo + 3);
+  EXPECT_EQ(form->Selection->SelStartLine, form->pLineNo + 3);
   EXPECT_EQ(form->FindFromLine, form->pLineNo + 3);
-  EXPECT_EQ(form->SelEndLine, form->pLineNo + 5);
-  EXPECT_DOUBLE_EQ(form->Shape1->geometry().height(), 3.0 * form->LineHeight);
-  EXPECT_DOUBLE_EQ(form->Shape1->geometry().left(), 50);
+  EXPECT_EQ(form->Selection->SelEndLine, form->pLineNo + 5);
+  EXPECT_DOUBLE_EQ(form->Selection->Shape1->geometry().height(), 3.0 * form->LineHeight);
+  EXPECT_DOUBLE_EQ(form->Selection->Shape1->geometry().left(), 50);
   EXPECT_TRUE(iconsShown());
   // The icons sit at the right end of the band's top row, Paste last.
-  EXPECT_NEAR(Twips::Left(form->ImagePaste) + Twips::Width(form->ImagePaste), form->PaintedPage.textRight() - 50, 15);
+  const PaintedButton* paste = form->Selection->ImagePaste;
+  EXPECT_NEAR(Twips::Left(paste) + Twips::Width(paste), form->PaintedPage.textRight() - 50, 15);
 
   press(400, rowY(6));
   move(400, rowY(5));
   release(400, rowY(3));
-  EXPECT_EQ(form->SelStartLine, form->pLineNo + 6);
-  EXPECT_EQ(form->SelEndLine, form->SelStartLine);
-  EXPECT_TRUE(form->Shape1->isVisible());
-  EXPECT_DOUBLE_EQ(form->Shape1->geometry().height(), form->LineHeight);
+  EXPECT_EQ(form->Selection->SelStartLine, form->pLineNo + 6);
+  EXPECT_EQ(form->Selection->SelEndLine, form->Selection->SelStartLine);
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
+  EXPECT_DOUBLE_EQ(form->Selection->Shape1->geometry().height(), form->LineHeight);
   EXPECT_FALSE(iconsShown());
 
   // A single click shows a band across the row and no icons; left of the
   // text it anchors at the text's start.
   press(20, rowY(2));
   release(20, rowY(2));
-  EXPECT_EQ(form->SelEndLine, form->pLineNo + 2);
-  EXPECT_DOUBLE_EQ(form->Shape1->geometry().top(), 2.0 * form->LineHeight);
-  EXPECT_DOUBLE_EQ(form->SelAnchorX, 100);
+  EXPECT_EQ(form->Selection->SelEndLine, form->pLineNo + 2);
+  EXPECT_DOUBLE_EQ(form->Selection->Shape1->geometry().top(), 2.0 * form->LineHeight);
+  EXPECT_DOUBLE_EQ(form->Selection->SelAnchorX, 100);
   EXPECT_FALSE(iconsShown());
 }
 
@@ -74,12 +77,12 @@ TEST_F(SelectionTest, MovesInThePressedRowAlternateBetweenItsTwoShapes) {
   press(1000, rowY(2));
   move(1400, rowY(2) + 10);
   const double top = 2.0 * form->LineHeight;
-  EXPECT_NEAR(form->Shape1->geometry().height(), rowY(2) + 10 - top, 1);  // band across the row, part high
+  EXPECT_NEAR(form->Selection->Shape1->geometry().height(), rowY(2) + 10 - top, 1);  // band across the row, part high
   move(1500, rowY(2));
-  EXPECT_EQ(form->Shape1->geometry(), QRectF(1000, top, 500, form->LineHeight));  // press to pointer
+  EXPECT_EQ(form->Selection->Shape1->geometry(), QRectF(1000, top, 500, form->LineHeight));  // press to pointer
   move(900, rowY(2));  // left of the press: the band keeps its width
   release(900, rowY(2));
-  EXPECT_EQ(form->SelEndLine, form->SelStartLine);
+  EXPECT_EQ(form->Selection->SelEndLine, form->Selection->SelStartLine);
   EXPECT_TRUE(iconsShown());
 }
 
@@ -105,18 +108,18 @@ TEST_F(SelectionTest, ADoublePressPicksTheWordUnderThePointer) {
   ASSERT_TRUE(text.startsWith("1. Généalogie de Jésus-Christ, fils de David"));
   const double y = rowY(rowOf(verse1));
   doublePress(spanOf(text, "Christ").middle(), y);
-  EXPECT_EQ(form->PickedWord, "Christ");
+  EXPECT_EQ(form->Selection->PickedWord, "Christ");
   // The band covers "Christ," as printed, give or take a pixel.
-  const QRectF band = form->Shape1->geometry();
+  const QRectF band = form->Selection->Shape1->geometry();
   EXPECT_NEAR(band.left(), spanOf(text, "Christ,").left, 15);
   EXPECT_NEAR(band.right(), spanOf(text, "Christ,").right, 15);
   EXPECT_DOUBLE_EQ(band.top(), rowOf(verse1) * double(form->LineHeight));
-  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
   EXPECT_TRUE(iconsShown());
 
   doublePress(spanOf(text, "d'Abraham").middle(), y);
-  EXPECT_EQ(form->PickedWord, "d'Abraham");
-  EXPECT_NEAR(form->Shape1->geometry().right(), spanOf(text, "d'Abraham.").right, 15);
+  EXPECT_EQ(form->Selection->PickedWord, "d'Abraham");
+  EXPECT_NEAR(form->Selection->Shape1->geometry().right(), spanOf(text, "d'Abraham.").right, 15);
 }
 
 TEST_F(SelectionTest, WithoutAWordTheRowStaysSelected) {
@@ -129,19 +132,19 @@ TEST_F(SelectionTest, WithoutAWordTheRowStaysSelected) {
   for (const auto& [x, row] : {std::pair{lineEnd + 70, rowOf(verse1)}, std::pair{110.0, rowOf(verse1)},
                                std::pair{500.0, 0}}) {
     doublePress(x, rowY(row));
-    EXPECT_TRUE(form->PickedWord.isEmpty()) << x;
-    EXPECT_EQ(form->Shape1->geometry(), QRectF(50, row * double(form->LineHeight), Twips::Left(form->PictureScrollContainer),
-                                               form->LineHeight));
-    EXPECT_TRUE(form->Shape1->isVisible());
+    EXPECT_TRUE(form->Selection->PickedWord.isEmpty()) << x;
+    EXPECT_EQ(form->Selection->Shape1->geometry(),
+              QRectF(50, row * double(form->LineHeight), Twips::Left(form->PictureScrollContainer), form->LineHeight));
+    EXPECT_TRUE(form->Selection->Shape1->isVisible());
     EXPECT_TRUE(iconsShown());
   }
   // Within 50 twips of the end the last word is picked.
   doublePress(lineEnd + 30, rowY(rowOf(verse1)));
-  EXPECT_FALSE(form->PickedWord.isEmpty());
+  EXPECT_FALSE(form->Selection->PickedWord.isEmpty());
   // An empty row keeps the band of the press and shows no icons.
   doublePress(500, rowY(1));
-  EXPECT_TRUE(form->PickedWord.isEmpty());
-  EXPECT_TRUE(form->Shape1->isVisible());
+  EXPECT_TRUE(form->Selection->PickedWord.isEmpty());
+  EXPECT_TRUE(form->Selection->Shape1->isVisible());
   EXPECT_FALSE(iconsShown());
 }
 
@@ -149,15 +152,15 @@ TEST_F(SelectionTest, AutomaticScrollingDisablesSelection) {
   openWindow();
   showFrom(kChapter1);
   doublePress(spanOf(line(form->pLineNo + 2), "de").middle(), rowY(2));
-  ASSERT_FALSE(form->PickedWord.isEmpty());
-  const int selected = form->SelStartLine;
+  ASSERT_FALSE(form->Selection->PickedWord.isEmpty());
+  const int selected = form->Selection->SelStartLine;
   form->Timer3->start(60000);
   press(500, rowY(5));
   move(500, rowY(8));
   release(500, rowY(8));
-  EXPECT_TRUE(form->PickedWord.isEmpty());
-  EXPECT_FALSE(form->Shape1->isVisible());
-  EXPECT_EQ(form->SelStartLine, selected);
+  EXPECT_TRUE(form->Selection->PickedWord.isEmpty());
+  EXPECT_FALSE(form->Selection->Shape1->isVisible());
+  EXPECT_EQ(form->Selection->SelStartLine, selected);
   form->Timer3->stop();
 }
 
@@ -172,7 +175,7 @@ TEST_F(SelectionTest, ADragRepaintsNoMoreThanTheHighlight) {
     QCoreApplication::processEvents();
   }
   ASSERT_FALSE(recorder.painted.isEmpty());
-  const QRect band = form->Shape1->pixels().toAlignedRect().adjusted(-1, -1, 1, 1);
+  const QRect band = form->Selection->Shape1->pixels().toAlignedRect().adjusted(-1, -1, 1, 1);
   EXPECT_TRUE(band.contains(recorder.painted.boundingRect())) << recorder.painted.boundingRect().height();
   release(500, rowY(9));
 }
@@ -184,8 +187,8 @@ TEST_F(SelectionTest, TheChapterIconTakesPressesAndPassesMoves) {
   const QPointF middle(form->ImageChapter->width() / 2.0, form->ImageChapter->height() / 2.0);
   send(form->ImageChapter, QEvent::MouseButtonPress, middle, Qt::LeftButton, Qt::LeftButton);
   send(form->ImageChapter, QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
-  EXPECT_FALSE(form->Shape1->isVisible());
-  EXPECT_FALSE(form->Selecting);
+  EXPECT_FALSE(form->Selection->Shape1->isVisible());
+  EXPECT_FALSE(form->Selection->Selecting);
   form->LabelMenu_MouseMove(0);
   ASSERT_TRUE(form->Picture4->isVisible());
   send(form->ImageChapter, QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
@@ -214,8 +217,8 @@ TEST_F(SelectionTest, OnTheLastPageRowsAreMeasuredInTheFontTheyWerePrintedIn) {
   ASSERT_FALSE(word.isEmpty()) << text.toStdString();
   const Span printed = spanOf(text, word);
   doublePress(printed.middle(), rowY(rowOf(verse)));
-  EXPECT_EQ(form->PickedWord, word);
+  EXPECT_EQ(form->Selection->PickedWord, word);
   // The band covers the word as printed, give or take a pixel.
-  EXPECT_NEAR(form->Shape1->geometry().left(), printed.left, 15);
-  EXPECT_NEAR(form->Shape1->geometry().right(), printed.right, 15);
+  EXPECT_NEAR(form->Selection->Shape1->geometry().left(), printed.left, 15);
+  EXPECT_NEAR(form->Selection->Shape1->geometry().right(), printed.right, 15);
 }

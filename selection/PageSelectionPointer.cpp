@@ -1,6 +1,8 @@
 // Selection on the printed page, by geometry: a press picks the row under the
 // pointer, a drag stretches the highlight over rows or part of one row, and
 // a double press picks the word under the pointer.
+#include "selection/PageSelection.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -20,52 +22,61 @@ constexpr double kIconGap = 50;
 
 }  // namespace
 
-void Form1::ShowRowHighlight(int row, int rows) {
-  Shape1->setGeometry(PageLayout::kBandLeft, PaintedPage.bandTop(row), Twips::Left(PictureScrollContainer),
-                      PaintedPage.bandTop(rows));
+void PageSelection::ShowRowHighlight(int row, int rows) {
+  const PageLayout& layout = window_.PaintedPage;
+  Shape1->setGeometry(PageLayout::kBandLeft, layout.bandTop(row), Twips::Left(window_.PictureScrollContainer),
+                      layout.bandTop(rows));
+  Shape1->setVisible(true);
+}
+
+void PageSelection::ShowJumpHighlight() {
+  Shape1->setGeometry(PageLayout::kBandLeft, 0, Twips::Left(window_.PictureScrollContainer),
+                      window_.PaintedPage.lineHeight() + 50);
   Shape1->setVisible(true);
 }
 
 // What Locate marks on the found line at the top of the page: the place of
 // its first two characters (the verse number), measured in the page font,
 // the one the line's text was printed in.
-void Form1::ShowVerseNumberHighlight() {
-  PictureBox& page = *PictureMessages;
+void PageSelection::ShowVerseNumberHighlight() {
+  PictureBox& page = *page_;
+  const PageLayout& layout = window_.PaintedPage;
   const PictureBox::FontStyle printing = page.fontStyle();
-  if (!PaintedPage.rows().empty()) page.setFontStyle(PaintedPage.rows().front().fonts.text);
-  const double width = page.TextWidth(CorpusLines::lineAt(Module1::DisplayLines(), pLineNo).left(CorpusLines::kVerseNumberLength));
+  if (!layout.rows().empty()) page.setFontStyle(layout.rows().front().fonts.text);
+  const QString& line = CorpusLines::lineAt(Module1::DisplayLines(), window_.pLineNo);
+  const double width = page.TextWidth(line.left(CorpusLines::kVerseNumberLength));
   page.setFontStyle(printing);
-  Shape1->setGeometry(PageLayout::kTextLeft, 0, width, PaintedPage.lineHeight());
+  Shape1->setGeometry(PageLayout::kTextLeft, 0, width, layout.lineHeight());
   Shape1->setVisible(true);
 }
 
-void Form1::PictureMessages_MouseDown(QPointF at) {
+void PageSelection::PictureMessages_MouseDown(QPointF at) {
   PickedWord.clear();
-  ListBooks->hide();
-  ListChapters->hide();
+  window_.ListBooks->hide();
+  window_.ListChapters->hide();
   HideSelection();
   // Automatic scrolling moves the rows away under the pointer.
-  if (Timer3->isActive()) return;
+  if (window_.Timer3->isActive()) return;
   const QRectF band = Shape1->geometry();
   Shape1->setGeometry(at.x(), at.y(), band.width(), band.height());
   Selecting = true;
-  const std::optional<int> row = PaintedPage.bandAt(at.y(), Twips::Top(PictureButtom));
+  const std::optional<int> row = window_.PaintedPage.bandAt(at.y(), Twips::Top(window_.PictureButtom));
   if (!row) return;
   ShowRowHighlight(*row);
   SelAnchorX = std::max(at.x(), PageLayout::kTextLeft);
-  SelStartLine = FindFromLine = pLineNo + *row;
+  SelStartLine = window_.FindFromLine = window_.pLineNo + *row;
   const std::vector<QString>& lines = Module1::DisplayLines();
   if (const int heading = CorpusLines::headingAtOrAbove(lines, SelStartLine))
-    SetChapterCaption(CorpusLines::headingText(lines[heading]));
+    window_.SetChapterCaption(CorpusLines::headingText(lines[heading]));
 }
 
 // Within the pressed row successive moves alternate between a partial-height
 // band across the row and a one-row band from the press to the pointer;
 // below the pressed row the band spans the page and follows the pointer down.
-// (Menus close on every move over the page, pressed or not: see connectEvents.)
-void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
-  if (Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
-  const int rowHeight = PaintedPage.lineHeight();
+// (Menus close on every move over the page, pressed or not: see Form1::connectEvents.)
+void PageSelection::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
+  if (window_.Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
+  const int rowHeight = window_.PaintedPage.lineHeight();
   QRectF band = Shape1->geometry();
   if (band.height() < rowHeight) {
     band.setHeight(rowHeight);
@@ -80,7 +91,7 @@ void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
     band.setHeight(at.y() - band.top());
   }
   if (band.height() > rowHeight) {
-    band.setWidth(Twips::Left(PictureScrollContainer));
+    band.setWidth(Twips::Left(window_.PictureScrollContainer));
     band.moveLeft(PageLayout::kBandLeft);
   }
   Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
@@ -90,32 +101,34 @@ void Form1::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
 
 // The row under the pointer at release is not selected: a drag selects the
 // rows it passed over completely, a release in the pressed row that row alone.
-void Form1::PictureMessages_MouseUp(QPointF at) {
+void PageSelection::PictureMessages_MouseUp(QPointF at) {
   Selecting = false;
-  if (Timer3->isActive()) return;
-  const std::optional<int> row = PaintedPage.bandAt(at.y(), Twips::Top(PictureButtom));
+  if (window_.Timer3->isActive()) return;
+  const PageLayout& layout = window_.PaintedPage;
+  const std::optional<int> row = layout.bandAt(at.y(), Twips::Top(window_.PictureButtom));
   if (!row) return;
   const QRectF band = Shape1->geometry();
-  const int pressedRow = static_cast<int>(band.top() / PaintedPage.lineHeight());
+  const int pressedRow = static_cast<int>(band.top() / layout.lineHeight());
   if (*row < pressedRow) {
     SelEndLine = SelStartLine;
     HideSelectionIcons();
     return;
   }
-  Shape1->setGeometry(band.left(), band.top(), band.width(), PaintedPage.bandTop(std::max(*row - pressedRow, 1)));
-  SelEndLine = std::max(pLineNo + *row - 1, SelStartLine);
+  Shape1->setGeometry(band.left(), band.top(), band.width(), layout.bandTop(std::max(*row - pressedRow, 1)));
+  SelEndLine = std::max(window_.pLineNo + *row - 1, SelStartLine);
 }
 
 // The press before it chose the row and the anchor. Without a word (a
 // heading, a verse number, a press past the row's end) the row stays
 // selected with its icons.
-void Form1::PictureMessages_DblClick() {
-  if (Timer3->isActive()) return;
+void PageSelection::PictureMessages_DblClick() {
+  if (window_.Timer3->isActive()) return;
   const QString& line = CorpusLines::lineAt(Module1::DisplayLines(), SelStartLine);
   if (line.isEmpty()) return;
   PickedWord.clear();
   if (!CorpusLines::isHeading(line)) {
-    if (const std::optional<PickedWordSpan> word = pickWord(PaintedPage.measured(SelStartLine, *PictureMessages), SelAnchorX)) {
+    const PrintedRow printed = window_.PaintedPage.measured(SelStartLine, *page_);
+    if (const std::optional<PickedWordSpan> word = pickWord(printed, SelAnchorX)) {
       PickedWord = word->word;
       const QRectF band = Shape1->geometry();
       Shape1->setGeometry(word->left, band.top(), word->right - word->left, band.height());
@@ -126,9 +139,9 @@ void Form1::PictureMessages_DblClick() {
 }
 
 // Copy, Copy Chapter and Paste in a row at the right end of the band's top row.
-void Form1::PlaceSelectionIcons() {
+void PageSelection::PlaceSelectionIcons() {
   const double top = Shape1->geometry().top() + kIconsBelowBandTop;
-  double left = PaintedPage.textRight();
+  double left = window_.PaintedPage.textRight();
   for (PaintedButton* icon : {ImagePaste, ImageChaptCopy, ImageCopy}) {
     left -= Twips::Width(icon) + kIconGap;
     Twips::setLeft(icon, left);
@@ -141,6 +154,11 @@ void Form1::PlaceSelectionIcons() {
   }
 }
 
-void Form1::HideSelectionIcons() {
+void PageSelection::HideSelectionIcons() {
   for (PaintedButton* icon : {ImageCopy, ImageChaptCopy, ImagePaste}) icon->hide();
+}
+
+void PageSelection::HideSelection() {
+  Shape1->setVisible(false);
+  HideSelectionIcons();
 }

@@ -1,5 +1,7 @@
 // Copying the selection to the clipboard (a picked word, part of one row,
 // whole lines, the whole chapter) and showing the clipboard's text.
+#include "selection/PageSelection.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -25,29 +27,29 @@ void askForSelection() {
 // Chapter mode when the box is ticked and the Copy icon hidden (the Copy
 // Chapter icon and the File row set that up); otherwise what the highlight
 // covers.
-void Form1::CopySelectedText() {
+void PageSelection::CopySelectedText() {
   PickedWord.clear();
   if (!Shape1->isVisible()) {
     askForSelection();
     return;
   }
-  if (CheckCopyChapter->isChecked() && ImageCopy->isHidden())
-    PutCopiedText(CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), LabelButtom->text()));
+  if (window_.CheckCopyChapter->isChecked() && ImageCopy->isHidden())
+    PutCopiedText(CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), window_.LabelButtom->text()));
   else
     PutCopiedText(HighlightedText());
 }
 
 // Part of one row for a band one row high that stops short of the text's
 // right end; whole lines otherwise.
-QString Form1::HighlightedText() const {
+QString PageSelection::HighlightedText() const {
   const QRectF band = Shape1->geometry();
-  if (band.height() == PaintedPage.lineHeight() && band.width() < PaintedPage.textRight())
-    return CopyText::partOfRow(PaintedPage.measured(SelStartLine, *PictureMessages), band.left(), band.width());
+  if (band.height() == window_.PaintedPage.lineHeight() && band.width() < window_.PaintedPage.textRight())
+    return CopyText::partOfRow(window_.PaintedPage.measured(SelStartLine, *page_), band.left(), band.width());
   const auto numbers = KeepVerseNumbers ? CopyText::VerseNumbers::Keep : CopyText::VerseNumbers::Drop;
   return CopyText::wholeLines(Module1::DisplayLines(), SelStartLine, SelEndLine, numbers);
 }
 
-void Form1::PutCopiedText(const QString& text) {
+void PageSelection::PutCopiedText(const QString& text) {
   const QString trimmed = CorpusLines::trimBlanks(text);
   // A band over no text copies nothing: the clipboard keeps what it held.
   if (trimmed.isEmpty()) {
@@ -57,9 +59,9 @@ void Form1::PutCopiedText(const QString& text) {
   PutOnClipboard(trimmed);
 }
 
-void Form1::PutOnClipboard(const QString& text) { copyToClipboard(text); }
+void PageSelection::PutOnClipboard(const QString& text) { copyToClipboard(text); }
 
-void Form1::ImageCopy_Click() {
+void PageSelection::ImageCopy_Click() {
   if (!PickedWord.isEmpty()) {
     PutOnClipboard(CorpusLines::trimBlanks(PickedWord));
     PickedWord.clear();
@@ -72,7 +74,7 @@ void Form1::ImageCopy_Click() {
 // Ctrl+C: what the highlight shows and nothing else, as the Copy icon beside
 // it copies it, but never the whole chapter. Nothing highlighted (after a
 // page move, say) is said so, whatever word was picked before.
-void Form1::CopyHighlight() {
+void PageSelection::CopyHighlight() {
   if (!Shape1->isVisible()) {
     PickedWord.clear();
     askForSelection();
@@ -86,17 +88,17 @@ void Form1::CopyHighlight() {
   PutCopiedText(HighlightedText());
 }
 
-void Form1::ImageChaptCopy_Click() {
-  const bool ticked = CheckCopyChapter->isChecked();
+void PageSelection::ImageChaptCopy_Click() {
+  const bool ticked = window_.CheckCopyChapter->isChecked();
   ImageCopy->hide();
-  CheckCopyChapter->setChecked(true);
+  window_.CheckCopyChapter->setChecked(true);
   CopySelectedText();
-  CheckCopyChapter->setChecked(ticked);
+  window_.CheckCopyChapter->setChecked(ticked);
   ImageCopy->show();
   Shape1->setVisible(false);
 }
 
-void Form1::mCopySelectedTexttoClipboard_Click() {
+void PageSelection::mCopySelectedTexttoClipboard_Click() {
   HideSelectionIcons();
   KeepVerseNumbers = true;
   CopySelectedText();
@@ -104,7 +106,7 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
 
 // The clipboard's text in the notes window, without its Save button so that
 // it is never saved over the notes.
-void Form1::ImagePaste_Click() {
+void PageSelection::ImagePaste_Click() {
   const std::optional<QString> text = Clipboard::current().text();
   if (!text) {
     MsgBox(QStringLiteral("The clipboard could not be read: another program may be using it. Please try again."));
@@ -114,7 +116,7 @@ void Form1::ImagePaste_Click() {
     MsgBox(QStringLiteral("Clipboard Empty. Select Text then Click Copy."));
     return;
   }
-  delete NotesWindow;
-  NotesWindow = new Form3();
-  NotesWindow->ShowClipboardText(*text);
+  delete window_.NotesWindow;
+  window_.NotesWindow = new Form3();
+  window_.NotesWindow->ShowClipboardText(*text);
 }
