@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/Form1.h"
+#include "app/WindowControls.h"
 #include "chrome/Artwork.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QColor kSurface = colorFromBgr(0xEAEAF4);
 const QColor kListBack = colorFromBgr(0xF2F2F9);
 
 PictureBox* makePicture(QWidget* parent, const QColor& back) {
@@ -31,43 +31,17 @@ PictureBox* makePicture(QWidget* parent, const QColor& back) {
   return box;
 }
 
-// A button drawn as a picture box shows its picture: on the window's surface, from the top left.
-PaintedButton* makePictureButton(QWidget* parent, PaintedButton::Border border = PaintedButton::Border::Frame) {
-  auto* button = new PaintedButton(parent, border);
-  button->setBackColor(kSurface);
-  button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return button;
-}
-
-QFont arial(double points) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  return font;
-}
-
-template <typename Label>
-Label* makeLabel(QWidget* parent, const QString& text, double points, const QColor& color) {
-  auto* label = new Label(parent);
-  label->setFont(arial(points));
-  label->setText(text);
-  setTextColour(*label, color);
-  label->adjustSize();
-  return label;
-}
-
-QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
-  return QPixmap::fromImage(Artwork::icon(which, Twips::toPixels(widthTwips), Twips::toPixels(heightTwips)));
-}
-
 QPushButton* makeButton(QWidget* parent, Artwork::Icon icon, const QString& tip) {
   auto* button = new QPushButton(parent);
-  button->setIcon(iconPixmap(icon, 200, 200));
+  button->setIcon(WindowControls::iconPixmap(icon, 200, 200));
   button->setToolTip(tip);
   button->setFlat(true);
   return button;
 }
 
 }  // namespace
+
+using namespace WindowControls;
 
 void Form1::initControls() {
   setBackColor(kSurface);
