@@ -33,7 +33,6 @@ void Form1::connectEvents() {
   connectScrollBar();
   connectMenus();
   connectSelection();
-  connectBookmarks();
   connectHtmlView();
   connectSearchPanel();
 }
