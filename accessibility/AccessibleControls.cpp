@@ -16,6 +16,7 @@
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
@@ -83,12 +84,12 @@ void describeSidePanel(Form1& form) {
             {form.OptionLocate, "Locate mode"},
             {form.CheckBook, "Search the current book only"},
             {form.CommandSearch, "Search"},
-            {form.List2, "Bookmarks"},
-            {form.List2->verticalScrollBar(), "Bookmarks scroll bar"},
-            {form.Text3, "Bookmark name"},
-            {form.CommandBookmark, "Add bookmark"},
-            {form.CommandRename, "Rename bookmark"},
-            {form.CommandDelete, "Delete bookmark"}});
+            {form.Bookmarks->List2, "Bookmarks"},
+            {form.Bookmarks->List2->verticalScrollBar(), "Bookmarks scroll bar"},
+            {form.Bookmarks->Text3, "Bookmark name"},
+            {form.Bookmarks->CommandBookmark, "Add bookmark"},
+            {form.Bookmarks->CommandRename, "Rename bookmark"},
+            {form.Bookmarks->CommandDelete, "Delete bookmark"}});
 }
 
 void describePageControls(Form1& form) {
@@ -111,8 +112,8 @@ void describePaintedButtons(Form1& form) {
             {form.Selection->ImageChaptCopy, "Copy chapter"},
             {form.Selection->ImagePaste, "Paste into notes"},
             {form.ImageCrollTimer, "Automatic scrolling"},
-            {form.PictureList2Move[1], "Move bookmark up"},
-            {form.PictureList2Move[2], "Move bookmark down"}});
+            {form.Bookmarks->PictureList2Move[1], "Move bookmark up"},
+            {form.Bookmarks->PictureList2Move[2], "Move bookmark down"}});
 }
 
 void describeMenuBar(Form1& form) {

@@ -9,10 +9,12 @@
 #include "accessibility/Announcement.h"
 #include "app/Form1.h"
 #include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarksPanel.h"
 
-BookmarkNews::BookmarkNews(Form1& form) : QObject(&form), list_(*form.List2), announcement_(*new Announcement(form)) {
-  connect(form.CommandBookmark, &QPushButton::pressed, this, [this] { before_ = shown(); });
-  connect(form.CommandBookmark, &QPushButton::clicked, this,
+BookmarkNews::BookmarkNews(Form1& form)
+    : QObject(&form), list_(*form.Bookmarks->List2), announcement_(*new Announcement(form)) {
+  connect(form.Bookmarks->CommandBookmark, &QPushButton::pressed, this, [this] { before_ = shown(); });
+  connect(form.Bookmarks->CommandBookmark, &QPushButton::clicked, this,
           [this] { announcement_.say(spoken(before_, shown())); });
   // After the list's own news of taking the keyboard. (The window's end
   // moves the keyboard too, its parts half gone: only the list is looked at.)

@@ -19,7 +19,6 @@
 
 Form1::Form1(QWidget* parent)
     : PictureBox(parent),
-      BookmarksFile(Module1::appFile(QStringLiteral("BookmarksLumivar.dat")), TextFiles::kBookmarksFileLimit),
       SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);

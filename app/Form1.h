@@ -15,7 +15,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
-class QPushButton;
 class QTimer;
 class QToolButton;
 class EventLabel;
@@ -23,6 +22,7 @@ class PaintedButton;
 class PageSelection;
 class ShapeBox;
 class WebView;
+class BookmarksPanel;
 class Form2;
 class Form3;
 class Form7;
@@ -86,13 +86,8 @@ class Form1 : public PictureBox {
   PageSelection* Selection = nullptr;
 
   // --- Bookmarks (bookmarks/) ---
-  void CommandBookmark_Click();
-  void List2_Click();
-  void CommandRename_Click();
-  void PictureList2Move_Click(int index);
-  void CommandDelete_Click();
-  void mDeleteSelected_Click();
-  void mClearList_Click();
+  // The list, its buttons and its file.
+  BookmarksPanel* Bookmarks = nullptr;
 
   // --- Layout and text size (chrome/) ---
   void LayoutWindow();
@@ -201,9 +196,7 @@ class Form1 : public PictureBox {
   QPointer<Form7> ViewerWindow;
 
   // --- Side panel state kept now, used by later commands ---
-  bool BookmarkClicksOff = false;
   // Read at start-up, written at exit; one that could not be read is kept as it was.
-  UserFile BookmarksFile;
   UserFile SearchHistoryFile;
 
   // --- Controls ---
@@ -226,13 +219,6 @@ class Form1 : public PictureBox {
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
   QPlainTextEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QPushButton* CommandBookmark = nullptr;
-  QPushButton* CommandDelete = nullptr;
-  QPushButton* CommandRename = nullptr;
-  QListWidget* List2 = nullptr;
-  std::array<PaintedButton*, 3> PictureList2Move{};  // items 1 and 2
 
   PictureBox* PictureScrollContainer = nullptr;
   std::array<PictureBox*, 4> PictureScroll{};  // items 1 to 3
@@ -277,9 +263,6 @@ class Form1 : public PictureBox {
   QAction* mSmall = nullptr;
   QAction* mMedium = nullptr;
   QAction* mLarge = nullptr;
-  QMenu* mDelete = nullptr;
-  QAction* mDeleteSelected = nullptr;
-  QAction* mClearList = nullptr;
 
   QTimer* TimerResize = nullptr;
   QTimer* Timer3 = nullptr;
@@ -310,8 +293,6 @@ class Form1 : public PictureBox {
   void connectEvents();
   void connectScrollBar();
   void connectMenus();
-  void initBookmarks();
-  void connectBookmarks();
 
   void BuildMenuRows();
   void FillMenuPanel(int title);
@@ -340,16 +321,9 @@ class Form1 : public PictureBox {
   void PaintWatermark();
   QImage WatermarkScaled;
   int DelayBoxValue() const;
-  void ReadBookmarksFile();
   void ReadSearchHistoryFile();
-  void WriteBookmarksFile();
-  void SaveBookmarksAfterChange();
-  void TakeBookmarksChangedOutside();
   void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
-  // Bookmarks helpers.
-  int SelectedBookmark() const;
-  void EndRename();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.
   void StepTextSize(int step);
   // HTML view and saves (export/).

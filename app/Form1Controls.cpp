@@ -5,10 +5,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 
 #include "app/Form1.h"
+#include "app/WindowControls.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/Artwork.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QColor kSurface = colorFromBgr(0xEAEAF4);
 const QColor kListBack = colorFromBgr(0xF2F2F9);
 
 PictureBox* makePicture(QWidget* parent, const QColor& back) {
@@ -31,49 +31,18 @@ PictureBox* makePicture(QWidget* parent, const QColor& back) {
   return box;
 }
 
-// A button drawn as a picture box shows its picture: on the window's surface, from the top left.
-PaintedButton* makePictureButton(QWidget* parent, PaintedButton::Border border = PaintedButton::Border::Frame) {
-  auto* button = new PaintedButton(parent, border);
-  button->setBackColor(kSurface);
-  button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return button;
-}
-
-QFont arial(double points) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  return font;
-}
-
-template <typename Label>
-Label* makeLabel(QWidget* parent, const QString& text, double points, const QColor& color) {
-  auto* label = new Label(parent);
-  label->setFont(arial(points));
-  label->setText(text);
-  setTextColour(*label, color);
-  label->adjustSize();
-  return label;
-}
-
-QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips) {
-  return QPixmap::fromImage(Artwork::icon(which, Twips::toPixels(widthTwips), Twips::toPixels(heightTwips)));
-}
-
-QPushButton* makeButton(QWidget* parent, Artwork::Icon icon, const QString& tip) {
-  auto* button = new QPushButton(parent);
-  button->setIcon(iconPixmap(icon, 200, 200));
-  button->setToolTip(tip);
-  button->setFlat(true);
-  return button;
-}
-
 }  // namespace
+
+using namespace WindowControls;
 
 void Form1::initControls() {
   setBackColor(kSurface);
   initTitleAndBars();
   initPage();
   initSidePanel();
+  // Under the history box, before the search panel's controls: the side
+  // panel's stacking and its focus rings go by that order.
+  Bookmarks = new BookmarksPanel(*this, *PictureFinfBookmark);
   initSearchPanel();
   initScrollBar();
   initLists();
@@ -81,7 +50,6 @@ void Form1::initControls() {
   initTextSizePanel();
   initMenuItems();
   initTimers();
-  initBookmarks();
   initHtmlView();
 }
 
@@ -170,30 +138,6 @@ void Form1::initSidePanel() {
   Image5 = new QLabel(Picture3);
   Text2 = new QPlainTextEdit(PictureFinfBookmark);
   Twips::place(Text2, 60, 3870, 2770, 900);
-  Text3 = new QLineEdit(PictureFinfBookmark);
-  Text3->setMaxLength(100);
-  // The rename box covers the "Bookmarks" caption and ends left of the
-  // buttons: the Rename button, clicked again, ends the renaming.
-  Twips::place(Text3, 60, 4800, 1390, 285);
-  Text3->hide();
-  Label4 = makeLabel<QLabel>(PictureFinfBookmark, QStringLiteral("Bookmarks"), 9, colorFromBgr(0x414164));
-  Twips::setLeft(Label4, 100);
-  CommandBookmark = makeButton(PictureFinfBookmark, Artwork::Icon::Book, QStringLiteral("  Add Bookmark  "));
-  CommandRename = makeButton(PictureFinfBookmark, Artwork::Icon::Notes, QStringLiteral(" Rename Bookmark"));
-  CommandDelete = makeButton(PictureFinfBookmark, Artwork::Icon::Copy, QStringLiteral("Delete Bookmark"));
-  Twips::place(CommandBookmark, 1500, 0, 330, 250);
-  Twips::place(CommandRename, 1880, 0, 330, 250);
-  Twips::place(CommandDelete, 2260, 0, 330, 250);
-  List2 = new QListWidget(PictureFinfBookmark);
-  Twips::place(List2, 60, 5200, 2770, 800);
-  // An entry's label is padded with blanks so that its key stays out of view.
-  List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int i = 1; i <= 2; ++i) {
-    PictureList2Move[i] = makePictureButton(PictureFinfBookmark);
-    PictureList2Move[i]->setPicture(iconPixmap(i == 1 ? Artwork::Icon::MoveUp : Artwork::Icon::MoveDown, 150, 96));
-    PictureList2Move[i]->setToolTip(i == 1 ? QStringLiteral("Move Up") : QStringLiteral("Move Down"));
-    Twips::place(PictureList2Move[i], 2680, 0, 150, 96);
-  }
 }
 
 void Form1::initScrollBar() {

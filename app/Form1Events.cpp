@@ -32,7 +32,6 @@ void Form1::connectEvents() {
     connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
   connectScrollBar();
   connectMenus();
-  connectBookmarks();
   connectHtmlView();
   connectSearchPanel();
 }

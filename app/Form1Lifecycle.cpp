@@ -1,7 +1,6 @@
 // The main window's load, activation and close handling.
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
 #include "app/ScratchFiles.h"
-#include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusTitle.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
@@ -22,7 +21,6 @@
 #include "platform/EndProgram.h"
 #include "platform/FolderAccess.h"
 #include "platform/InstanceLock.h"
-#include "platform/LineReader.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
@@ -101,7 +99,6 @@ void Form1::Form_Load() {
   OpenMenuIndex = MenuPanels::kNoPanel;
   BuildMenuRows();
   Timer3->setInterval(DelayBoxValue());
-  BookmarkClicksOff = false;
   pLineNo = 1;
   FindFromLine = 1;
   TrackTop = static_cast<float>(Twips::Top(PictureScroll[2]));
@@ -109,19 +106,12 @@ void Form1::Form_Load() {
   PictureMessages->setFontName(QStringLiteral("Times New Roman"));
   PictureMessages->setFontSize(PageFontSize);
   PictureMessages->show();
-  ReadBookmarksFile();
+  Bookmarks->Load();
   ReadSearchHistoryFile();
   if (QFileInfo::exists(Moduleini::SettingsFile())) Moduleini::ReadSettings(*this);
   LayoutWindow();
   ComputePageMetrics();
   pGetDataFromFilePerPage();
-}
-
-void Form1::ReadBookmarksFile() {
-  const auto bytes = BookmarksFile.read();
-  if (!bytes) return;
-  for (const QString& entry : LineReader::allLines(*bytes, LineReader::Nul::IsText))
-    BookmarkItems::append(*List2, entry);
 }
 
 void Form1::ReadSearchHistoryFile() {
@@ -159,20 +149,9 @@ void Form1::Form_QueryUnload() { Moduleini::SaveSettings(*this); }
 
 void Form1::Form_Unload() {
   ScratchFiles::remove(Module1::AppFolder);
-  BookmarkClicksOff = true;
-  // Every change was saved as it was made; the file is written again only
-  // when that failed (or, to report it once more, when it could not be read),
-  // so that what another program wrote or deleted since stays as it is.
-  if (BookmarksFile.unsaved() || BookmarksFile.readFailed()) WriteBookmarksFile();
+  Bookmarks->Unload();
   WriteSearchHistoryFile();
   endProgram();
-}
-
-void Form1::WriteBookmarksFile() {
-  if (List2->count() == 0)
-    BookmarksFile.remove();
-  else
-    BookmarksFile.write(TextFiles::joinLines(BookmarkItems::entries(*List2)));
 }
 
 // Characters the file cannot hold are named first; Cancel keeps the file as

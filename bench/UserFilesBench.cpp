@@ -15,6 +15,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "app/Moduleini.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "documents/Form3.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
@@ -149,13 +150,13 @@ void ChangeBookmarksAtLimit(benchmark::State& state) {
   Folder folder;
   folder.write(QStringLiteral("BookmarksLumivar.dat"), bookmarksAtLimit());
   const std::unique_ptr<Form1> form = startedWindow();
-  form->List2->setCurrentRow(0);
+  form->Bookmarks->List2->setCurrentRow(0);
   int step = 2;
   for (auto _ : state) {
-    form->PictureList2Move_Click(step);
+    form->Bookmarks->PictureList2Move_Click(step);
     step = 3 - step;
   }
-  state.counters["entries"] = form->List2->count();
+  state.counters["entries"] = form->Bookmarks->List2->count();
 }
 BENCHMARK(ChangeBookmarksAtLimit)->Unit(benchmark::kMillisecond);
 

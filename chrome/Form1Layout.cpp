@@ -2,13 +2,12 @@
 // once per burst of resize events.
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -68,12 +67,10 @@ void Form1::LayoutWindow() {
         // In the smallest windows the history box closes up rather than
         // stop the layout: what lies below it still follows the window.
         const double P = Height(PictureFinfBookmark);
-        const double historyHeight = ((P - Top(Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2;
+        const double renameBoxHeight = Height(Bookmarks->Text3);
+        const double historyHeight = ((P - Top(Text2) - renameBoxHeight - 80 - 40) - renameBoxHeight) / 2;
         return setHeight(Text2, std::max(0.0, historyHeight)) &&
-               setTop(Text3, Top(Text2) + Height(Text2) + 80) && setTop(Label4, Top(Text3) + 75) &&
-               setTop(CommandRename, Top(Text3) + 20) && setTop(CommandBookmark, Top(Text3) + 20) &&
-               setTop(CommandDelete, Top(Text3) + 20) && setTop(List2, Top(Text3) + Height(Text3) + 40) &&
-               setHeight(List2, P - Top(List2) - 30);
+               Bookmarks->PlaceBelowHistory(Top(Text2) + Height(Text2), P);
       },
       [&] {
         const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
@@ -91,9 +88,7 @@ void Form1::LayoutWindow() {
                        Left(ImageCrollTimer) + Width(ImageCrollTimer) / 2 - Width(TextScrollTimer) / 2);
       },
       [&] {
-        return setTop(PictureList2Move[1], Top(CommandBookmark) + 10) &&
-               setTop(PictureList2Move[2],
-                      Top(CommandBookmark) + Height(CommandBookmark) - Height(PictureList2Move[2]) - 10);
+        return Bookmarks->PlaceMovePictures();
       });
 }
 

@@ -5,29 +5,29 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "app/Form1.h"
 #include "bookmarks/BookmarkEntry.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "selection/CopyToClipboard.h"
 
 namespace BookmarkListKeys {
 
-bool handleKey(Form1& form, const QWidget* focus, const QKeyEvent& key) {
-  if (focus != form.List2) return false;
+bool handleKey(BookmarksPanel& bookmarks, const QWidget* focus, const QKeyEvent& key) {
+  if (focus != bookmarks.List2) return false;
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
   if (!key.matches(QKeySequence::Copy) && !enter) return false;
-  QListWidgetItem* item = form.List2->currentItem();
+  QListWidgetItem* item = bookmarks.List2->currentItem();
   if (!item) return true;
   if (!enter)
     copyToClipboard(BookmarkEntry::shownLabel(item->text()));
   else if (!item->isSelected())
     item->setSelected(true);  // choosing an entry jumps to it
   else
-    form.List2_Click();
+    bookmarks.List2_Click();
   return true;
 }
 
-void keepAnEntryCurrent(Form1& form) {
-  QListWidget* list = form.List2;
+void keepAnEntryCurrent(BookmarksPanel& bookmarks) {
+  QListWidget* list = bookmarks.List2;
   QObject::connect(qApp, &QApplication::focusChanged, list, [list](QWidget*, QWidget* now) {
     if (now != list || list->currentItem() || list->count() == 0) return;
     const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -36,10 +36,10 @@ void keepAnEntryCurrent(Form1& form) {
   });
 }
 
-void renameOnEnter(Form1& form) {
-  QObject::connect(form.Text3, &QLineEdit::returnPressed, &form, [&form] {
-    form.CommandRename_Click();
-    if (form.Text3->isHidden()) form.List2->setFocus(Qt::OtherFocusReason);
+void renameOnEnter(BookmarksPanel& bookmarks) {
+  QObject::connect(bookmarks.Text3, &QLineEdit::returnPressed, &bookmarks, [&bookmarks] {
+    bookmarks.CommandRename_Click();
+    if (bookmarks.Text3->isHidden()) bookmarks.List2->setFocus(Qt::OtherFocusReason);
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-class Form1;
+class BookmarksPanel;
 class QKeyEvent;
 class QWidget;
 
@@ -10,12 +10,12 @@ class QWidget;
 // padding and key, and Enter jumps to the chosen entry, also when it is
 // already selected.
 namespace BookmarkListKeys {
-bool handleKey(Form1& form, const QWidget* focus, const QKeyEvent& key);
+bool handleKey(BookmarksPanel& bookmarks, const QWidget* focus, const QKeyEvent& key);
 // Whenever the list takes the keyboard an entry is current (the selected
 // one, else the first, made current without choosing it: no jump), so that
 // the arrows move from it and a screen reader says which entry it is on.
-void keepAnEntryCurrent(Form1& form);
+void keepAnEntryCurrent(BookmarksPanel& bookmarks);
 // Enter in the name box gives the entry its name, as Rename's second press
 // does, and the keyboard goes back to the list, on the renamed entry.
-void renameOnEnter(Form1& form);
+void renameOnEnter(BookmarksPanel& bookmarks);
 }

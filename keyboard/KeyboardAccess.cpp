@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "keyboard/BookmarkListKeys.h"
 #include "keyboard/FocusFrame.h"
 #include "keyboard/FocusRing.h"
@@ -24,7 +25,7 @@ namespace {
 bool pressesPushButton(const Form1& form, QWidget* focus, const QKeyEvent& key) {
   auto* button = qobject_cast<QPushButton*>(focus);
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-  const bool space = key.key() == Qt::Key_Space && button == form.CommandDelete;
+  const bool space = key.key() == Qt::Key_Space && button == form.Bookmarks->CommandDelete;
   if (!button || (!enter && !space) || (key.modifiers() & ~Qt::KeypadModifier)) return false;
   button->click();
   return true;
@@ -50,8 +51,8 @@ KeyboardAccess::KeyboardAccess(Form1& form)
   new TabOrder(form);
   showFocusRings();
   followLocate();
-  BookmarkListKeys::keepAnEntryCurrent(form);
-  BookmarkListKeys::renameOnEnter(form);
+  BookmarkListKeys::keepAnEntryCurrent(*form.Bookmarks);
+  BookmarkListKeys::renameOnEnter(*form.Bookmarks);
 }
 
 void KeyboardAccess::showFocusRings() {
@@ -88,5 +89,5 @@ void KeyboardAccess::followLocate() {
 bool KeyboardAccess::handleKey(const QKeyEvent& key) {
   QWidget* focus = form_.focusWidget();
   if (menus_->handleKey(key)) return true;
-  return pressesPushButton(form_, focus, key) || BookmarkListKeys::handleKey(form_, focus, key);
+  return pressesPushButton(form_, focus, key) || BookmarkListKeys::handleKey(*form_.Bookmarks, focus, key);
 }

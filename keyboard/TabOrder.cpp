@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "selection/PageSelection.h"
@@ -28,8 +29,8 @@ std::vector<QWidget*> TabOrder::order(const Form1& f) {
   return {f.PictureMessages, f.Selection->ImageCopy, f.Selection->ImageChaptCopy, f.Selection->ImagePaste,
           f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
           f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
-          f.Text3,           f.CommandBookmark,     f.CommandRename,       f.CommandDelete,
-          f.PictureList2Move[1], f.PictureList2Move[2], f.List2,           f.ImageSwitchViews,
+          f.Bookmarks->Text3, f.Bookmarks->CommandBookmark, f.Bookmarks->CommandRename, f.Bookmarks->CommandDelete,
+          f.Bookmarks->PictureList2Move[1], f.Bookmarks->PictureList2Move[2], f.Bookmarks->List2, f.ImageSwitchViews,
           f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,
           f.ListBooks,       f.PictureDropChapList, f.ListChapters};
 }

@@ -14,6 +14,7 @@
 #include "app/ScratchFiles.h"
 #include "app/SettingsValues.h"
 #include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "platform/LineReader.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
@@ -66,7 +67,7 @@ QString sizeName(int pageFontSize) {
 }  // namespace
 
 void LifeCheck::capture(Form1& form) {
-  bookmarks_ = BookmarkItems::entries(*form.List2);
+  bookmarks_ = BookmarkItems::entries(*form.Bookmarks->List2);
   history_ = textBoxText(*form.Text2);
   state_ = form.CurrentWindowState();
   width_ = Twips::Width(&form);
@@ -162,7 +163,7 @@ void LifeCheck::checkNoScratchFiles() const {
 }
 
 void LifeCheck::checkReloaded(Form1& form) const {
-  const QStringList reloaded = BookmarkItems::entries(*form.List2);
+  const QStringList reloaded = BookmarkItems::entries(*form.Bookmarks->List2);
   QStringList expected;
   for (const QString& entry : bookmarks_) expected << asTheFileKeepsIt(entry);
   if (reloaded != expected)

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "platform/EventLabel.h"
 #include "platform/PictureBox.h"
@@ -104,8 +105,9 @@ Gesture UserEvents::bookmarkButtons(SoakRandom& random) {
   const Target button = [this, which]() -> QWidget* {
     Form1* form = main();
     if (!form) return nullptr;
-    QWidget* buttons[] = {form->CommandBookmark, form->CommandRename, form->CommandDelete, form->PictureList2Move[1],
-                          form->PictureList2Move[2]};
+    const BookmarksPanel& bookmarks = *form->Bookmarks;
+    QWidget* buttons[] = {bookmarks.CommandBookmark, bookmarks.CommandRename, bookmarks.CommandDelete,
+                          bookmarks.PictureList2Move[1], bookmarks.PictureList2Move[2]};
     return buttons[which];
   };
   const char* names[] = {"Add Bookmark", "Rename Bookmark", "Delete Bookmark", "Move Up", "Move Down"};
@@ -116,7 +118,7 @@ Gesture UserEvents::bookmarkButtons(SoakRandom& random) {
 }
 
 Gesture UserEvents::bookmarkList(SoakRandom& random) {
-  const Target list = onMain(&Form1::List2);
+  const Target list = onMain(&Form1::Bookmarks, &BookmarksPanel::List2);
   Gesture gesture;
   switch (random.weighted({6, 1, 2})) {
     case 0: gesture.then(clickListItem(list, random.fraction())); break;
@@ -132,10 +134,10 @@ Gesture UserEvents::bookmarkList(SoakRandom& random) {
 // The rename box, open: a new label typed, then often Rename again to end it.
 Gesture UserEvents::renameBox(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn(onMain(&Form1::Text3), random.fraction(), 0.5));
+  gesture.then(clickOn(onMain(&Form1::Bookmarks, &BookmarksPanel::Text3), random.fraction(), 0.5));
   editText(gesture, random);
   if (random.chance(0.6))
-    gesture.then(clickOn(onMain(&Form1::CommandRename), 0.5, 0.5),
+    gesture.then(clickOn(onMain(&Form1::Bookmarks, &BookmarksPanel::CommandRename), 0.5, 0.5),
                  random.between(0, 30));
   return gesture;
 }

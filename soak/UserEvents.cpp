@@ -13,6 +13,7 @@
 #include "app/Form1.h"
 #include "app/Form4.h"
 #include "app/Forms.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
@@ -112,7 +113,7 @@ double UserEvents::weightOf(const QString& kind, bool nested) const {
   if (kind == QLatin1String("close the main window")) return nested || popup() || about() ? 0 : base;
   if (kind == QLatin1String("auto-scroll badge") || kind == QLatin1String("delay box"))
     return shown(form->ImageCrollTimer) ? base : 0;
-  if (kind == QLatin1String("rename box")) return shown(form->Text3) ? base : 0;
+  if (kind == QLatin1String("rename box")) return shown(form->Bookmarks->Text3) ? base : 0;
   if (kind == QLatin1String("Back or Forward"))
     return shown(form->CommandToolBar[0]) || shown(form->CommandToolBar[1]) ? base : 0;
   if (kind == QLatin1String("notes window")) return shown(form->NotesWindow) ? base : 0;

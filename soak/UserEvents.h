@@ -125,6 +125,14 @@ class UserEvents {
       return form ? (form->*controls)[index] : nullptr;
     };
   }
+  // A control of one of the main window's parts, as it is when the step runs.
+  template <class Part, class Control>
+  Target onMain(Part* Form1::*part, Control* Part::*control) const {
+    return [this, part, control]() -> QWidget* {
+      Form1* form = main();
+      return form ? (form->*part)->*control : nullptr;
+    };
+  }
   static QWidget* popup();
   static QWidget* about();
   static std::vector<WebView*> webViewsShown(Form1* main);

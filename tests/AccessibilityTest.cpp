@@ -14,6 +14,7 @@
 #include "accessibility/PageText.h"
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
@@ -185,10 +186,10 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.OptionLocate, "Locate mode", QAccessible::RadioButton},
       {f.CheckBook, "Search the current book only", QAccessible::CheckBox},
       {f.CommandSearch, "Search", QAccessible::Button},
-      {f.List2, "Bookmarks", QAccessible::List},
-      {f.List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
-      {f.CommandBookmark, "Add bookmark", QAccessible::Button},
-      {f.PictureList2Move[1], "Move bookmark up", QAccessible::Button},
+      {f.Bookmarks->List2, "Bookmarks", QAccessible::List},
+      {f.Bookmarks->List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
+      {f.Bookmarks->CommandBookmark, "Add bookmark", QAccessible::Button},
+      {f.Bookmarks->PictureList2Move[1], "Move bookmark up", QAccessible::Button},
       {f.Selection->ImageCopy, "Copy selection", QAccessible::Button},
       {f.Selection->ImageChaptCopy, "Copy chapter", QAccessible::Button},
       {f.Selection->ImagePaste, "Paste into notes", QAccessible::Button},
@@ -205,8 +206,9 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
     EXPECT_EQ(interface->role(), c.role) << c.name;
   }
   // A bookmark is named by its name, not by the stored line.
-  BookmarkItems::append(*f.List2, BookmarkEntry::renamed(QStringLiteral("Ma note"), BookmarkEntry::forLine("~Actes - Chapitre 2").mid(101)));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.List2)->child(0)->text(QAccessible::Name), "Ma note");
+  const QString key = BookmarkEntry::forLine("~Actes - Chapitre 2").mid(101);
+  BookmarkItems::append(*f.Bookmarks->List2, BookmarkEntry::renamed(QStringLiteral("Ma note"), key));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Bookmarks->List2)->child(0)->text(QAccessible::Name), "Ma note");
   Form7 viewer(*form);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.File1)->text(QAccessible::Name), "Search logs");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(viewer.Check1)->role(), QAccessible::CheckBox);

@@ -6,6 +6,7 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusLines.h"
 #include "platform/LineReader.h"
 #include "platform/MaskShape.h"
@@ -25,13 +26,13 @@ class BookmarksTest : public PageMouseFixture {
   void addOnRow(int row) {
     press(400, rowY(row));
     release(400, rowY(row));
-    click(form->CommandBookmark);
+    click(form->Bookmarks->CommandBookmark);
   }
   void addOnHeading(const QString& heading) {
     showFrom(heading);
     addOnRow(0);
   }
-  QStringList entries() const { return BookmarkItems::entries(*form->List2); }
+  QStringList entries() const { return BookmarkItems::entries(*form->Bookmarks->List2); }
   QByteArray fileOf(const QStringList& lines) const {
     QByteArray bytes;
     for (const QString& l : lines) bytes += Windows1252::encode(l) + "\r\n";
@@ -39,32 +40,32 @@ class BookmarksTest : public PageMouseFixture {
   }
   void select(int index) {
     // As a click on the entry does it.
-    const QRect item = form->List2->visualItemRect(form->List2->item(index));
-    send(form->List2->viewport(), QEvent::MouseButtonPress, item.center(), Qt::LeftButton, Qt::LeftButton);
-    send(form->List2->viewport(), QEvent::MouseButtonRelease, item.center(), Qt::LeftButton, Qt::NoButton);
+    const QRect item = form->Bookmarks->List2->visualItemRect(form->Bookmarks->List2->item(index));
+    send(form->Bookmarks->List2->viewport(), QEvent::MouseButtonPress, item.center(), Qt::LeftButton, Qt::LeftButton);
+    send(form->Bookmarks->List2->viewport(), QEvent::MouseButtonRelease, item.center(), Qt::LeftButton, Qt::NoButton);
   }
   // Selects an entry without a jump, as a move or a rename leaves it selected.
   void choose(int index) {
-    const QScopedValueRollback noJump(form->BookmarkClicksOff, true);
-    form->List2->setCurrentRow(index);
+    const QScopedValueRollback noJump(form->Bookmarks->BookmarkClicksOff, true);
+    form->Bookmarks->List2->setCurrentRow(index);
   }
   void rename(const QString& label) {
-    click(form->CommandRename);
-    ASSERT_TRUE(form->Text3->isVisible());
-    form->Text3->setText(label);
-    click(form->CommandRename);
+    click(form->Bookmarks->CommandRename);
+    ASSERT_TRUE(form->Bookmarks->Text3->isVisible());
+    form->Bookmarks->Text3->setText(label);
+    click(form->Bookmarks->CommandRename);
   }
 };
 
 TEST_F(BookmarksTest, AddNeedsASelectedLine) {
   openWindow();
-  click(form->CommandBookmark);
+  click(form->Bookmarks->CommandBookmark);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Click Text First");
   showFrom("Evangile de St Mathieu - Chapitre 1");
   addOnRow(1);  // the empty line under the heading
   EXPECT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(form->List2->count(), 0);
+  EXPECT_EQ(form->Bookmarks->List2->count(), 0);
   EXPECT_FALSE(folder.exists(kFile));
 }
 
@@ -77,7 +78,7 @@ TEST_F(BookmarksTest, AContinuationRowBookmarksItsVersesFirstRow) {
   const QString first = line(continuation - 1);
   ASSERT_TRUE(CorpusLines::isVerseStart(first));
   ASSERT_EQ(entries(), QStringList{BookmarkEntry::forLine(first)});
-  EXPECT_TRUE(form->List2->item(0)->text().startsWith(first.left(2)));
+  EXPECT_TRUE(form->Bookmarks->List2->item(0)->text().startsWith(first.left(2)));
   // Written at once, as it will be at exit.
   EXPECT_EQ(folder.read(kFile), fileOf(entries()));
 }
@@ -89,8 +90,8 @@ TEST_F(BookmarksTest, HeadingBookmarksJumpToTheirOwnChapter) {
   if (headingLine(chapter10) < 0) GTEST_SKIP() << "the text has no chapter 10";
   addOnHeading(chapter10);
   addOnHeading(chapter1);
-  ASSERT_EQ(form->List2->count(), 2);
-  EXPECT_EQ(form->List2->item(0)->text().left(100).trimmed().toStdString(), chapter10.toStdString());
+  ASSERT_EQ(form->Bookmarks->List2->count(), 2);
+  EXPECT_EQ(form->Bookmarks->List2->item(0)->text().left(100).trimmed().toStdString(), chapter10.toStdString());
   for (const auto& [index, heading] : {std::pair{0, chapter10}, std::pair{1, chapter1}, std::pair{0, chapter10}}) {
     form->pLineNo = 3000;
     form->pGetDataFromFilePerPage();
@@ -114,19 +115,19 @@ TEST_F(BookmarksTest, ARenamedEntryKeepsItsKey) {
   select(0);
   const QString key = BookmarkEntry::split(entries()[0]).key;
 
-  click(form->CommandRename);
-  EXPECT_EQ(form->Text3->text(), CorpusLines::trimBlanks(line(target).left(100)));
-  EXPECT_FALSE(form->List2->isEnabled());
+  click(form->Bookmarks->CommandRename);
+  EXPECT_EQ(form->Bookmarks->Text3->text(), CorpusLines::trimBlanks(line(target).left(100)));
+  EXPECT_FALSE(form->Bookmarks->List2->isEnabled());
   // The open box leaves the button that closes it free to click.
-  EXPECT_FALSE(form->Text3->geometry().intersects(form->CommandRename->geometry()));
-  form->Text3->setText(QStringLiteral("Les mages~"));
-  click(form->CommandRename);
+  EXPECT_FALSE(form->Bookmarks->Text3->geometry().intersects(form->Bookmarks->CommandRename->geometry()));
+  form->Bookmarks->Text3->setText(QStringLiteral("Les mages~"));
+  click(form->Bookmarks->CommandRename);
   EXPECT_TRUE(dialogs.shown.back().prompt.contains("\"~\""));
-  EXPECT_TRUE(form->Text3->isVisible());  // refused: still open for a correction
-  form->Text3->setText(QStringLiteral("Les mages"));
-  click(form->CommandRename);
-  EXPECT_FALSE(form->Text3->isVisible());
-  EXPECT_TRUE(form->List2->isEnabled());
+  EXPECT_TRUE(form->Bookmarks->Text3->isVisible());  // refused: still open for a correction
+  form->Bookmarks->Text3->setText(QStringLiteral("Les mages"));
+  click(form->Bookmarks->CommandRename);
+  EXPECT_FALSE(form->Bookmarks->Text3->isVisible());
+  EXPECT_TRUE(form->Bookmarks->List2->isEnabled());
   EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed("Les mages", key)});
   EXPECT_EQ(folder.read(kFile), fileOf(entries()));
 
@@ -149,31 +150,31 @@ TEST_F(BookmarksTest, MoveDeleteAndClearRewriteTheFile) {
   const QStringList added = entries();
   select(0);
   const int shown = form->pLineNo;
-  form->PictureList2Move_Click(1);  // the first cannot go up
-  form->PictureList2Move_Click(2);
+  form->Bookmarks->PictureList2Move_Click(1);  // the first cannot go up
+  form->Bookmarks->PictureList2Move_Click(2);
   EXPECT_EQ(entries(), (QStringList{added[1], added[0], added[2]}));
-  EXPECT_EQ(form->List2->currentRow(), 1);
+  EXPECT_EQ(form->Bookmarks->List2->currentRow(), 1);
   EXPECT_EQ(form->pLineNo, shown);  // moving does not jump
-  form->PictureList2Move_Click(2);
-  form->PictureList2Move_Click(2);  // the last cannot go down
+  form->Bookmarks->PictureList2Move_Click(2);
+  form->Bookmarks->PictureList2Move_Click(2);  // the last cannot go down
   EXPECT_EQ(entries(), (QStringList{added[1], added[2], added[0]}));
   EXPECT_EQ(folder.read(kFile), fileOf(entries()));
 
-  form->mDeleteSelected_Click();
+  form->Bookmarks->mDeleteSelected_Click();
   EXPECT_EQ(entries(), (QStringList{added[1], added[2]}));
   EXPECT_TRUE(dialogs.shown.empty());
-  form->mDeleteSelected_Click();  // nothing is selected any more
+  form->Bookmarks->mDeleteSelected_Click();  // nothing is selected any more
   EXPECT_EQ(entries().size(), 2);
   EXPECT_EQ(folder.read(kFile), fileOf(entries()));
 
   dialogs.answers = {MsgAnswer::No};
-  form->mClearList_Click();
+  form->Bookmarks->mClearList_Click();
   EXPECT_EQ(entries().size(), 2);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "Are you sure you want to Clear Bookmarks List");
   EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
-  form->mClearList_Click();
-  EXPECT_EQ(form->List2->count(), 0);
+  form->Bookmarks->mClearList_Click();
+  EXPECT_EQ(form->Bookmarks->List2->count(), 0);
   EXPECT_FALSE(folder.exists(kFile));
 }
 
@@ -195,11 +196,11 @@ TEST_F(BookmarksTest, DeletingDuringARenameEndsIt) {
   addOnRow(2);
   addOnRow(3);
   select(0);
-  click(form->CommandRename);
-  form->mDeleteSelected_Click();
-  EXPECT_FALSE(form->Text3->isVisible());
-  EXPECT_TRUE(form->List2->isEnabled());
-  EXPECT_EQ(form->List2->count(), 1);
+  click(form->Bookmarks->CommandRename);
+  form->Bookmarks->mDeleteSelected_Click();
+  EXPECT_FALSE(form->Bookmarks->Text3->isVisible());
+  EXPECT_TRUE(form->Bookmarks->List2->isEnabled());
+  EXPECT_EQ(form->Bookmarks->List2->count(), 1);
 }
 
 TEST_F(BookmarksTest, EntriesReadFromTheFileGoBackUnchanged) {
@@ -209,11 +210,11 @@ TEST_F(BookmarksTest, EntriesReadFromTheFileGoBackUnchanged) {
   folder.write(kFile, bytes);
   openWindow();
   EXPECT_EQ(entries(), lines);
-  EXPECT_EQ(form->List2->item(1)->text().size(), BookmarkItems::kShownCharacters);
+  EXPECT_EQ(form->Bookmarks->List2->item(1)->text().size(), BookmarkItems::kShownCharacters);
   // Written again from the list (one entry moved down and back up).
   choose(0);
-  form->PictureList2Move_Click(2);
-  form->PictureList2Move_Click(1);
+  form->Bookmarks->PictureList2Move_Click(2);
+  form->Bookmarks->PictureList2Move_Click(1);
   EXPECT_EQ(folder.read(kFile), bytes);
   form->Form_Unload();
   EXPECT_EQ(folder.read(kFile), bytes);
@@ -227,7 +228,7 @@ TEST_F(BookmarksTest, AnEmptyListAtExitDeletesTheFile) {
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_TRUE(dialogs.shown.back().prompt.contains("Texte absent"));
   choose(0);
-  form->mDeleteSelected_Click();
+  form->Bookmarks->mDeleteSelected_Click();
   EXPECT_FALSE(folder.exists(kFile));
   form->Form_Unload();
   EXPECT_FALSE(folder.exists(kFile));
@@ -244,16 +245,16 @@ TEST_F(BookmarksTest, AChangeMadeOutsideIsKeptAndTheUsersChangeIsMadeToIt) {
   openWindow();
   choose(0);
   folder.write(kFile, fileOf({one, two, outside}));
-  form->mDeleteSelected_Click();
+  form->Bookmarks->mDeleteSelected_Click();
   EXPECT_EQ(entries(), (QStringList{two, outside}));
   EXPECT_EQ(folder.read(kFile), fileOf({two, outside}));
 
   // A rename goes to its own entry, wherever an outside line moved it.
   choose(0);
-  click(form->CommandRename);
+  click(form->Bookmarks->CommandRename);
   folder.write(kFile, fileOf({later, two, outside}));
-  form->Text3->setText(QStringLiteral("Nom"));
-  click(form->CommandRename);
+  form->Bookmarks->Text3->setText(QStringLiteral("Nom"));
+  click(form->Bookmarks->CommandRename);
   const QString renamed = BookmarkEntry::renamed(QStringLiteral("Nom"), BookmarkEntry::split(two).key);
   EXPECT_EQ(entries(), (QStringList{later, renamed, outside}));
   EXPECT_EQ(folder.read(kFile), fileOf({later, renamed, outside}));
@@ -276,17 +277,17 @@ TEST_F(BookmarksTest, AFileDeletedOutsideStaysDeletedAndTheNextChangeStartsItAne
   EXPECT_TRUE(entries().isEmpty());
   folder.write(kFile, fileOf({one, two}));
   choose(-1);
-  form->PictureList2Move_Click(2);  // nothing selected: nothing moves, the file is taken
+  form->Bookmarks->PictureList2Move_Click(2);  // nothing selected: nothing moves, the file is taken
   EXPECT_EQ(entries(), (QStringList{one, two}));
   EXPECT_EQ(folder.read(kFile), fileOf({one, two}));
 }
 
 TEST_F(BookmarksTest, AnEntryLongerThanTheListIsCutAtItsEdge) {
   openWindow();
-  BookmarkItems::append(*form->List2, BookmarkEntry::renamed(QString(100, u'W'), QStringLiteral("1. Un")));
+  BookmarkItems::append(*form->Bookmarks->List2, BookmarkEntry::renamed(QString(100, u'W'), QStringLiteral("1. Un")));
   QCoreApplication::processEvents();
-  const QImage shown = form->List2->viewport()->grab().toImage();
-  const QRect row = form->List2->visualItemRect(form->List2->item(0)) & shown.rect();
+  const QImage shown = form->Bookmarks->List2->viewport()->grab().toImage();
+  const QRect row = form->Bookmarks->List2->visualItemRect(form->Bookmarks->List2->item(0)) & shown.rect();
   // Up to the edge the row shows its letters, whole strokes from top to
   // baseline; an ellipsis would leave only dots on the baseline there.
   int inked = 0;
@@ -310,11 +311,11 @@ TEST_F(BookmarksTest, ANameTheFileCannotHoldIsNamedBeforeItIsSaved) {
             QStringLiteral("The bookmarks file keeps Western European text only. These characters would be saved as "
                            "\"?\" and lost:\n\n\u03A9 \u2605\n\nSave anyway?"));
   EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OKCancel);
-  EXPECT_TRUE(form->Text3->isVisible());  // still open, to change the name
+  EXPECT_TRUE(form->Bookmarks->Text3->isVisible());  // still open, to change the name
   EXPECT_EQ(folder.read(kFile), before);
   dialogs.answers = {MsgAnswer::OK};
-  click(form->CommandRename);
-  EXPECT_FALSE(form->Text3->isVisible());
+  click(form->Bookmarks->CommandRename);
+  EXPECT_FALSE(form->Bookmarks->Text3->isVisible());
   EXPECT_EQ(entries(), QStringList{BookmarkEntry::renamed(QStringLiteral("\u03A9mega \u2605"), key)});
   EXPECT_TRUE(folder.read(kFile).startsWith("?mega ?  "));
   // What the next start shows is what the user agreed to.
@@ -333,9 +334,9 @@ TEST_F(BookmarksTest, AFileThatCouldNotBeReadIsReportedAtStartAndAtExitOnly) {
   addOnRow(2);
   addOnRow(3);
   select(0);
-  form->PictureList2Move_Click(2);
+  form->Bookmarks->PictureList2Move_Click(2);
   rename(QStringLiteral("Nom"));
-  form->mDeleteSelected_Click();
+  form->Bookmarks->mDeleteSelected_Click();
   EXPECT_TRUE(dialogs.shown.empty());
   form->Form_Unload();
   ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -16,6 +16,7 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
@@ -30,9 +31,10 @@
 class ControlKeysTest : public KeyboardFixture {
  protected:
   std::vector<QWidget*> sidePanelAndBar() const {
+    const BookmarksPanel& bookmarks = *form->Bookmarks;
     return {form->Text1,         form->OptionSearch,        form->CheckBook,           form->CommandSearch,
-            form->Text2,         form->CommandBookmark,     form->CommandRename,       form->CommandDelete,
-            form->PictureList2Move[1], form->PictureList2Move[2], form->List2,      form->ImageSwitchViews,
+            form->Text2,         bookmarks.CommandBookmark, bookmarks.CommandRename,   bookmarks.CommandDelete,
+            bookmarks.PictureList2Move[1], bookmarks.PictureList2Move[2], bookmarks.List2, form->ImageSwitchViews,
             form->PictureDropBooksList, form->PictureDropChapList, form->PictureMessages};
   }
   // The keys go round the order and back again.
@@ -94,7 +96,7 @@ TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
   form->ImageSwitchViews->setFocus();
   key(Qt::Key_Space);  // back to the page
   EXPECT_FALSE(form->WebBrowser1->isVisible());
-  EXPECT_EQ(form->CommandBookmark->focusPolicy(), Qt::StrongFocus);  // clicks give it the keyboard again
+  EXPECT_EQ(form->Bookmarks->CommandBookmark->focusPolicy(), Qt::StrongFocus);  // clicks give it the keyboard again
   expectTabOrder(sidePanelAndBar());
 }
 
@@ -103,23 +105,23 @@ TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
 TEST_F(ControlKeysTest, ThePressedControlKeepsTheKeyboard) {
   openActiveWindow();
   selectRow(3);
-  form->CommandBookmark->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form->CommandBookmark, Qt::Key_Space);
-  ASSERT_EQ(form->List2->count(), 1);
-  EXPECT_EQ(focused(), form->CommandBookmark);
-  form->List2->setCurrentRow(0);
-  form->CommandRename->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form->CommandRename, Qt::Key_Space);  // opens the name box
-  form->Text3->setText(QStringLiteral("Un nom"));
-  form->CommandRename->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form->CommandRename, Qt::Key_Space);
-  EXPECT_TRUE(form->List2->item(0)->text().startsWith("Un nom"));
-  EXPECT_EQ(focused(), form->CommandRename);
+  form->Bookmarks->CommandBookmark->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->Bookmarks->CommandBookmark, Qt::Key_Space);
+  ASSERT_EQ(form->Bookmarks->List2->count(), 1);
+  EXPECT_EQ(focused(), form->Bookmarks->CommandBookmark);
+  form->Bookmarks->List2->setCurrentRow(0);
+  form->Bookmarks->CommandRename->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->Bookmarks->CommandRename, Qt::Key_Space);  // opens the name box
+  form->Bookmarks->Text3->setText(QStringLiteral("Un nom"));
+  form->Bookmarks->CommandRename->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->Bookmarks->CommandRename, Qt::Key_Space);
+  EXPECT_TRUE(form->Bookmarks->List2->item(0)->text().startsWith("Un nom"));
+  EXPECT_EQ(focused(), form->Bookmarks->CommandRename);
   const int top = form->pLineNo;
   form->CommandScroll_MouseDown(QPointF(10, Twips::Height(form->CommandScroll) - 10));  // the track, below the thumb
   form->CommandScroll_MouseUp();
   EXPECT_GT(form->pLineNo, top);
-  EXPECT_EQ(focused(), form->CommandRename);
+  EXPECT_EQ(focused(), form->Bookmarks->CommandRename);
   key(Qt::Key_Down);
   EXPECT_EQ(form->pLineNo, top + form->LinesPerPage + 1);
 }
@@ -128,16 +130,16 @@ TEST_F(ControlKeysTest, EnterInTheNameBoxRenamesAndGivesTheListTheKeyboard) {
   folder.write("BookmarksLumivar.dat", Windows1252::encode(BookmarkEntry::forLine("~Actes - Chapitre 2")) + "\r\n");
   openActiveWindow();
   {
-    const QScopedValueRollback noJump(form->BookmarkClicksOff, true);
-    form->List2->setCurrentRow(0);
+    const QScopedValueRollback noJump(form->Bookmarks->BookmarkClicksOff, true);
+    form->Bookmarks->List2->setCurrentRow(0);
   }
-  form->CommandRename_Click();
-  ASSERT_EQ(focused(), form->Text3);
-  form->Text3->setText(QStringLiteral("Pentecôte"));
-  QTest::keyClick(form->Text3, Qt::Key_Return);
-  EXPECT_EQ(BookmarkEntry::shownLabel(BookmarkItems::entry(*form->List2->item(0))), "Pentecôte");
-  EXPECT_TRUE(form->Text3->isHidden());
-  EXPECT_EQ(focused(), form->List2);
+  form->Bookmarks->CommandRename_Click();
+  ASSERT_EQ(focused(), form->Bookmarks->Text3);
+  form->Bookmarks->Text3->setText(QStringLiteral("Pentecôte"));
+  QTest::keyClick(form->Bookmarks->Text3, Qt::Key_Return);
+  EXPECT_EQ(BookmarkEntry::shownLabel(BookmarkItems::entry(*form->Bookmarks->List2->item(0))), "Pentecôte");
+  EXPECT_TRUE(form->Bookmarks->Text3->isHidden());
+  EXPECT_EQ(focused(), form->Bookmarks->List2);
   EXPECT_TRUE(folder.read("BookmarksLumivar.dat").startsWith(Windows1252::encode("Pentecôte")));
 }
 
@@ -163,9 +165,9 @@ TEST_F(ControlKeysTest, TheBookmarkListHasACurrentEntryWhenItTakesTheKeyboard) {
                                            "\r\n" + Windows1252::encode(BookmarkEntry::forLine("~Actes - Chapitre 2")) + "\r\n");
   openActiveWindow();
   const int top = form->pLineNo;
-  form->List2->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(form->List2->currentRow(), 0);
-  EXPECT_TRUE(form->List2->selectedItems().isEmpty()) << "nothing chosen yet";
+  form->Bookmarks->List2->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form->Bookmarks->List2->currentRow(), 0);
+  EXPECT_TRUE(form->Bookmarks->List2->selectedItems().isEmpty()) << "nothing chosen yet";
   EXPECT_EQ(form->pLineNo, top) << "no jump";
 }
 
@@ -233,18 +235,18 @@ TEST_F(ControlKeysTest, SpaceAndEnterPressThePicturesThatServeAsButtons) {
   for (const char* heading : {"Evangile de St Mathieu - Chapitre 2", "Evangile de St Mathieu - Chapitre 3"}) {
     showFrom(QString::fromLatin1(heading));
     selectRow(0);
-    form->CommandBookmark->setFocus();
+    form->Bookmarks->CommandBookmark->setFocus();
     key(Qt::Key_Return);  // Enter presses push buttons too
   }
-  ASSERT_EQ(form->List2->count(), 2);
-  const QStringList added = BookmarkItems::entries(*form->List2);
-  form->List2->setCurrentRow(0);
-  form->PictureList2Move[2]->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(form->Bookmarks->List2->count(), 2);
+  const QStringList added = BookmarkItems::entries(*form->Bookmarks->List2);
+  form->Bookmarks->List2->setCurrentRow(0);
+  form->Bookmarks->PictureList2Move[2]->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Space);
-  EXPECT_EQ(BookmarkItems::entries(*form->List2), QStringList({added[1], added[0]}));
-  form->PictureList2Move[1]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(BookmarkItems::entries(*form->Bookmarks->List2), QStringList({added[1], added[0]}));
+  form->Bookmarks->PictureList2Move[1]->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Return);
-  EXPECT_EQ(BookmarkItems::entries(*form->List2), added);
+  EXPECT_EQ(BookmarkItems::entries(*form->Bookmarks->List2), added);
 }
 
 // Where a menu is when it shows: a shown menu cannot move on every platform.
@@ -275,8 +277,8 @@ TEST_F(ControlKeysTest, AMenuAButtonOpensShowsUnderItFromTheKeysAndAtThePointerF
     int key;
   };
   const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView, Qt::Key_Space},
-                        {form->CommandDelete, form->mDelete, Qt::Key_Space},
-                        {form->CommandDelete, form->mDelete, Qt::Key_Return},
+                        {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Space},
+                        {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Return},
                         {form->ImageCrollTimer, form->mScroll, Qt::Key_Enter}};
   const QPoint pointerBefore = QCursor::pos();
   for (const Case& c : cases) {
@@ -313,19 +315,19 @@ TEST_F(ControlKeysTest, TheBookmarkListCopiesAnEntrysNameAsItShowsItAndEnterJump
   folder.write("BookmarksLumivar.dat", file);
   TestClipboard clipboard;
   openActiveWindow();
-  form->List2->setFocus(Qt::TabFocusReason);
+  form->Bookmarks->List2->setFocus(Qt::TabFocusReason);
   for (int i = 0; i < lines.size(); ++i) {
-    form->List2->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+    form->Bookmarks->List2->setCurrentRow(i, QItemSelectionModel::NoUpdate);
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard.held, shown[i]);
   }
   // Enter jumps to the chosen entry, and again once it is selected.
-  form->List2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  form->Bookmarks->List2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   key(Qt::Key_Return);
   EXPECT_EQ(form->pLineNo, headingLine(chapter10.mid(1)));
   form->pLineNo = 1;
   form->pGetDataFromFilePerPage();
   key(Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(form->pLineNo, headingLine(chapter10.mid(1)));
-  EXPECT_EQ(focused(), form->List2);
+  EXPECT_EQ(focused(), form->Bookmarks->List2);
 }

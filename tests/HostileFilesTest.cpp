@@ -13,6 +13,7 @@
 #include "app/Moduleini.h"
 #include "app/QuotedField.h"
 #include "bookmarks/BookmarkItems.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "documents/Form3.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
@@ -67,7 +68,7 @@ TEST_F(HostileFilesTest, UnreadableFilesAreReportedAtStartAndLeftAsTheyWereAtExi
     openWindow();
     EXPECT_TRUE(anyPromptNames(boxes, fresh.file(name))) << name;
     // Something new to save, which must not replace what was never read.
-    BookmarkItems::append(*form->List2, "new~new");
+    BookmarkItems::append(*form->Bookmarks->List2, "new~new");
     form->Text2->setPlainText("new history");
     boxes.shown.clear();
     form->Form_QueryUnload();
@@ -90,8 +91,8 @@ TEST_F(HostileFilesTest, AFullDiskAtExitKeepsEveryFileAndSaysSo) {
   {
     FullDisk full;
     // A bookmark change that cannot be saved is tried again at exit.
-    form->List2->setCurrentRow(0);
-    form->mDeleteSelected_Click();
+    form->Bookmarks->List2->setCurrentRow(0);
+    form->Bookmarks->mDeleteSelected_Click();
     form->Form_QueryUnload();
     form->Form_Unload();
   }
@@ -108,8 +109,9 @@ TEST_F(HostileFilesTest, HugeBookmarkLinesAreShownShortAndWrittenBackWhole) {
   for (char c : {'a', 'b', 'c'}) bookmarks += QByteArray(1 << 20, c) + "\r\n";
   folder.write("BookmarksLumivar.dat", bookmarks);
   openWindow();
-  ASSERT_EQ(form->List2->count(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_LE(form->List2->item(i)->text().size(), BookmarkItems::kShownCharacters);
+  ASSERT_EQ(form->Bookmarks->List2->count(), 3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_LE(form->Bookmarks->List2->item(i)->text().size(), BookmarkItems::kShownCharacters);
   form->Form_Unload();
   EXPECT_EQ(folder.read("BookmarksLumivar.dat"), bookmarks);
 }

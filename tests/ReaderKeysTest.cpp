@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusLines.h"
 #include "selection/PageSelection.h"
 #include "tests/PageMouse.h"
@@ -57,15 +58,16 @@ TEST_F(ReaderKeysTest, AfterABookmarkJumpTheKeysAreThePages) {
     showFrom(QString::fromLatin1(heading));
     press(400, rowY(2));
     release(400, rowY(2));
-    click(form->CommandBookmark);
+    click(form->Bookmarks->CommandBookmark);
     marked.push_back(form->pLineNo + 2);
   }
-  ASSERT_EQ(form->List2->count(), 2);
+  ASSERT_EQ(form->Bookmarks->List2->count(), 2);
   showFrom(QStringLiteral("Evangile de St Jean - Chapitre 1"));
   // A click on the first entry (as the window system makes it, focus
   // included) jumps; the keys then work the page.
-  const QPoint entry(20, form->List2->visualItemRect(form->List2->item(0)).center().y());
-  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->List2->viewport()->mapTo(form.get(), entry));
+  const QPoint entry(20, form->Bookmarks->List2->visualItemRect(form->Bookmarks->List2->item(0)).center().y());
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                    form->Bookmarks->List2->viewport()->mapTo(form.get(), entry));
   ASSERT_EQ(form->pLineNo, marked[0]);
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard.held, CorpusLines::trimBlanks(line(marked[0]).mid(2)));
@@ -76,10 +78,10 @@ TEST_F(ReaderKeysTest, AfterABookmarkJumpTheKeysAreThePages) {
 
   // Reached with Tab, the list keeps the keyboard: its arrows go through
   // the entries, each one shown on the page.
-  form->List2->setFocus(Qt::TabFocusReason);
+  form->Bookmarks->List2->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Down);
   EXPECT_EQ(form->pLineNo, marked[1]);
-  EXPECT_EQ(form->focusWidget(), form->List2);
+  EXPECT_EQ(form->focusWidget(), form->Bookmarks->List2);
 }
 
 // Shift with the arrows and the page keys highlights whole rows from the

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/Module1.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -127,7 +128,7 @@ TEST_F(ScrollTest, PageKeysWorkWhateverHasTheKeyboardButTextBoxesAndAnOpenList) 
     bool pageMoves;
   };
   const std::vector<Case> cases = {
-      {form->CommandBookmark, true},
+      {form->Bookmarks->CommandBookmark, true},
       {form->PictureMessages, true},
       {form->Text2, false},
       {form->TextScrollTimer, false},

@@ -11,6 +11,7 @@
 
 #include "app/Form4.h"
 #include "app/Forms.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusLoader.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -189,8 +190,8 @@ TEST_F(StartupTest, LoadCreatesFoldersReadsUserFilesAndDrawsTheFirstPage) {
   EXPECT_TRUE(QDir(folder.file("Markups")).exists());
   EXPECT_TRUE(QDir(folder.file("SearchLogs")).exists());
   EXPECT_EQ(form->windowTitle(), "La Sainte Bible");
-  EXPECT_EQ(form->List2->count(), 3);
-  EXPECT_EQ(form->List2->item(1)->text(), "");
+  EXPECT_EQ(form->Bookmarks->List2->count(), 3);
+  EXPECT_EQ(form->Bookmarks->List2->item(1)->text(), "");
   EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("grâce\npaix"));
   EXPECT_EQ(form->pLineNo, 1);
   EXPECT_EQ(form->PageFontSize, 12);
@@ -221,7 +222,7 @@ TEST_F(StartupTest, AnEmptyBookmarkListAndAShortHistoryLeaveNoFile) {
     folder.write("SearchLumivar.dat", "\"old history\"\r\n");
     openWindow();
     dialogs.answers = {MsgAnswer::Yes};
-    form->mClearList_Click();
+    form->Bookmarks->mClearList_Click();
     form->Text2->setPlainText(history);
     form->Form_Unload();
     EXPECT_FALSE(folder.exists("BookmarksLumivar.dat"));

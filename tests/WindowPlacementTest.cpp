@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/Moduleini.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -152,11 +153,13 @@ TEST_F(WindowPlacementTest, AtTheSmallestHeightTheLayoutRunsToItsEnd) {
     EXPECT_NEAR(Twips::Left(form->PictureDropChapList), scrollRight - Twips::Width(form->PictureDropChapList),
                 Twips::perPixel())
         << height;
-    EXPECT_NEAR(Twips::Top(form->List2) + Twips::Height(form->List2), Twips::Height(form->PictureFinfBookmark) - 30,
+    const BookmarksPanel& bookmarks = *form->Bookmarks;
+    EXPECT_NEAR(Twips::Top(bookmarks.List2) + Twips::Height(bookmarks.List2),
+                Twips::Height(form->PictureFinfBookmark) - 30, Twips::perPixel())
+        << height;
+    EXPECT_NEAR(Twips::Top(bookmarks.PictureList2Move[1]), Twips::Top(bookmarks.CommandBookmark) + 10,
                 Twips::perPixel())
         << height;
-    EXPECT_NEAR(Twips::Top(form->PictureList2Move[1]), Twips::Top(form->CommandBookmark) + 10, Twips::perPixel())
-        << height;
-    EXPECT_GE(Twips::Height(form->List2), 200) << height;
+    EXPECT_GE(Twips::Height(bookmarks.List2), 200) << height;
   }
 }

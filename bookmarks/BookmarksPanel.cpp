@@ -1,6 +1,7 @@
-// The bookmarks list: adding the selected line, jumping to an entry,
-// renaming, moving and deleting entries. The file is written again after
-// every change, so that a crash or a power cut loses no bookmark.
+// The bookmarks' handlers: adding the selected line, jumping to an entry,
+// renaming, moving and deleting entries, and the file the list is kept in.
+// The file is written again after every change, so that a crash or a power
+// cut loses no bookmark.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -11,13 +12,14 @@
 #include "app/Module1.h"
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
-#include "chrome/PaintedButton.h"
+#include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusLines.h"
 #include "keyboard/MenuPlace.h"
 #include "platform/Dialogs.h"
 #include "platform/EncodingLoss.h"
-#include "platform/ListBoxClick.h"
+#include "platform/LineReader.h"
 #include "platform/MaskShape.h"
+#include "platform/TextFiles.h"
 #include "selection/PageSelection.h"
 
 namespace {
@@ -36,39 +38,36 @@ bool acceptedName(const QString& label) {
 
 }  // namespace
 
-void Form1::initBookmarks() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9);
-  List2->setFont(font);
-  // A click on an entry is a jump and leaves the keyboard to the page; the
-  // list takes it only when reached with Tab, to go through its entries.
-  List2->setFocusPolicy(Qt::TabFocus);
-  // An entry runs on past the list's edge (its blanks keep the key out of
-  // view): it is cut there, not ended with "…".
-  List2->setTextElideMode(Qt::ElideNone);
-  // Every entry is one row of one font: the list then lays out thousands of
-  // entries read from the file at once instead of one by one.
-  List2->setUniformItemSizes(true);
-  Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
-  mDelete = new QMenu(QStringLiteral("Delete"), this);
-  mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
-  mClearList = mDelete->addAction(QStringLiteral("Clear List"));
+void BookmarksPanel::Load() {
+  BookmarkClicksOff = false;
+  ReadBookmarksFile();
 }
 
-void Form1::connectBookmarks() {
-  connect(CommandBookmark, &QPushButton::clicked, this, &Form1::CommandBookmark_Click);
-  connect(new ListBoxClick(List2), &ListBoxClick::clicked, this, &Form1::List2_Click);
-  connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
-  for (int i = 1; i <= 2; ++i)
-    connect(PictureList2Move[i], &PaintedButton::clicked, this, [this, i] { PictureList2Move_Click(i); });
-  connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
-  connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
-  connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
+// Every change was saved as it was made; the file is written again only
+// when that failed (or, to report it once more, when it could not be read),
+// so that what another program wrote or deleted since stays as it is.
+void BookmarksPanel::Unload() {
+  BookmarkClicksOff = true;
+  if (BookmarksFile.unsaved() || BookmarksFile.readFailed()) WriteBookmarksFile();
+}
+
+void BookmarksPanel::ReadBookmarksFile() {
+  const auto bytes = BookmarksFile.read();
+  if (!bytes) return;
+  for (const QString& entry : LineReader::allLines(*bytes, LineReader::Nul::IsText))
+    BookmarkItems::append(*List2, entry);
+}
+
+void BookmarksPanel::WriteBookmarksFile() {
+  if (List2->count() == 0)
+    BookmarksFile.remove();
+  else
+    BookmarksFile.write(TextFiles::joinLines(BookmarkItems::entries(*List2)));
 }
 
 // After each change; a file that could not be read at start was reported
 // then and is reported again at exit, not at every change.
-void Form1::SaveBookmarksAfterChange() {
+void BookmarksPanel::SaveBookmarksAfterChange() {
   if (!BookmarksFile.readFailed()) WriteBookmarksFile();
 }
 
@@ -76,7 +75,7 @@ void Form1::SaveBookmarksAfterChange() {
 // editor) may have changed the file since it was read or written: the list
 // then takes the file as it now is, the same entry selected, so that the
 // user's change is made to that and nothing from elsewhere is lost.
-void Form1::TakeBookmarksChangedOutside() {
+void BookmarksPanel::TakeBookmarksChangedOutside() {
   if (!BookmarksFile.changedOutside()) return;
   const int row = SelectedBookmark();
   const QString selected = row >= 0 ? BookmarkItems::entry(*List2->item(row)) : QString();
@@ -88,51 +87,52 @@ void Form1::TakeBookmarksChangedOutside() {
   if (kept < 0) List2->clearSelection();
 }
 
-int Form1::SelectedBookmark() const {
+int BookmarksPanel::SelectedBookmark() const {
   const QList<QListWidgetItem*> selected = List2->selectedItems();
   return selected.isEmpty() ? -1 : List2->row(selected.first());
 }
 
 // Bookmarks the selected line; a wrapped continuation row bookmarks its
 // verse's first row.
-void Form1::CommandBookmark_Click() {
+void BookmarksPanel::CommandBookmark_Click() {
   const std::vector<QString>& display = Module1::DisplayLines();
-  const bool lineSelected = Selection->SelStartLine >= 1 && Selection->SelStartLine <= Module1::DisplayLineCount() &&
-                            !display[Selection->SelStartLine].isEmpty() && Selection->Shape1->isVisible() &&
-                            !CorpusLines::lineAt(display, FindFromLine).isEmpty();
+  int& selStart = window_.Selection->SelStartLine;
+  const bool lineSelected = selStart >= 1 && selStart <= Module1::DisplayLineCount() &&
+                            !display[selStart].isEmpty() && window_.Selection->Shape1->isVisible() &&
+                            !CorpusLines::lineAt(display, window_.FindFromLine).isEmpty();
   if (!lineSelected) {
     MsgBox(QStringLiteral("Click Text First"));
     return;
   }
   const std::vector<QString>& source = Module1::SourceLines();
-  while (Selection->SelStartLine > 1 && source[Selection->SelStartLine].isEmpty()) --Selection->SelStartLine;
+  while (selStart > 1 && source[selStart].isEmpty()) --selStart;
   TakeBookmarksChangedOutside();
-  BookmarkItems::append(*List2, BookmarkEntry::forLine(display[Selection->SelStartLine]));
+  BookmarkItems::append(*List2, BookmarkEntry::forLine(display[selStart]));
   SaveBookmarksAfterChange();
 }
 
 // Shows the first line that begins with the entry's key at the top of the
 // page, highlighted, and starts the next Locate from the beginning.
-void Form1::List2_Click() {
+void BookmarksPanel::List2_Click() {
   const int selected = SelectedBookmark();
   if (BookmarkClicksOff || selected < 0) return;
-  FindFromLine = 1;
+  window_.FindFromLine = 1;
   const QString entry = BookmarkItems::entry(*List2->item(selected));
   const int line = BookmarkEntry::jumpLine(Module1::SourceLines(), Module1::DisplayLineCount(), entry);
   if (line == 0) {
     MsgBox(QStringLiteral("The bookmarked text was not found: \"%1\".").arg(BookmarkEntry::jumpText(entry).left(100)));
     return;
   }
-  pLineNo = line;
-  pGetDataFromFilePerPage();
-  Selection->ShowRowHighlight(0);
-  Selection->SelStartLine = Selection->SelEndLine = line;
-  if (!List2->hasFocus()) PictureMessages->setFocus();
+  window_.pLineNo = line;
+  window_.pGetDataFromFilePerPage();
+  window_.Selection->ShowRowHighlight(0);
+  window_.Selection->SelStartLine = window_.Selection->SelEndLine = line;
+  if (!List2->hasFocus()) window_.PictureMessages->setFocus();
 }
 
 // The first click opens the box on the entry's label, the second gives the
 // entry the typed label (an empty box changes nothing) and closes it.
-void Form1::CommandRename_Click() {
+void BookmarksPanel::CommandRename_Click() {
   TakeBookmarksChangedOutside();
   const int selected = SelectedBookmark();
   // The entry being renamed was deleted elsewhere: there is nothing to rename.
@@ -164,13 +164,13 @@ void Form1::CommandRename_Click() {
   EndRename();
 }
 
-void Form1::EndRename() {
+void BookmarksPanel::EndRename() {
   List2->setEnabled(true);
   Text3->hide();
 }
 
 // Moving only reorders: the moved entry stays selected without a jump.
-void Form1::PictureList2Move_Click(int index) {
+void BookmarksPanel::PictureList2Move_Click(int index) {
   TakeBookmarksChangedOutside();
   const int from = SelectedBookmark();
   const int to = index == 1 ? from - 1 : from + 1;
@@ -181,11 +181,11 @@ void Form1::PictureList2Move_Click(int index) {
   SaveBookmarksAfterChange();
 }
 
-void Form1::CommandDelete_Click() { mDelete->popup(MenuPlace::forButton(*CommandDelete)); }
+void BookmarksPanel::CommandDelete_Click() { mDelete->popup(MenuPlace::forButton(*CommandDelete)); }
 
 // A rename in progress ends with the entry it was for: its box would
 // otherwise wait on an entry that is gone, with the list disabled.
-void Form1::mDeleteSelected_Click() {
+void BookmarksPanel::mDeleteSelected_Click() {
   TakeBookmarksChangedOutside();
   const int selected = SelectedBookmark();
   if (selected < 0) return;
@@ -198,7 +198,7 @@ void Form1::mDeleteSelected_Click() {
   SaveBookmarksAfterChange();
 }
 
-void Form1::mClearList_Click() {
+void BookmarksPanel::mClearList_Click() {
   // The question is asked about the list as the file now holds it.
   TakeBookmarksChangedOutside();
   if (List2->count() == 0) return;
