@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
@@ -14,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -22,11 +20,10 @@ class MaskShape;
 class EventLabel;
 class PaintedButton;
 class ShapeBox;
+class SearchPanel;
 class WebView;
 class Form2;
 class Form3;
-class Form7;
-class QRadioButton;
 
 // The main window: the printed page, its painted chrome, the menu bar of its
 // own, the scroll bar, the book and chapter lists and the side panel. The
@@ -97,6 +94,8 @@ class Form1 : public PictureBox {
   // The highlight across rows of the page from row (0 is the top row).
   void ShowRowHighlight(int row, int rows = 1);
   void ShowVerseNumberHighlight();
+  // Hides the highlight and the copy icons.
+  void HideSelection();
 
   // --- Copy and paste (selection/) ---
   bool KeepVerseNumbers = false;
@@ -197,36 +196,12 @@ class Form1 : public PictureBox {
   QAction* StepHTMLView = nullptr;
   QAction* mOpeninBrowser = nullptr;
   // --- Search and locate, search logs and their viewer (search/) ---
-  void CommandSearch_Click();
-  void LocateNext();
-  void Text1_Change();
-  void Text1_DblClick();
-  void Text2_DblClick();
-  void Text2_Change();
-  void OptionLocate_Click();
-  void CheckBook_Click();
-  void LabelGoto_Click();
-  // With the book box ticked in Locate mode, Locate keeps to the current book.
-  void FollowBookForLocate();
-  void ShowSearchLogs();  // the View panel's "Search Logs" row
-  QString SearchBook;
-  QString LocateBook;
-  QString LocateHeadingBook;
-  double LocateHits = 0;
-  QLineEdit* Text1 = nullptr;
-  QRadioButton* OptionSearch = nullptr;
-  QRadioButton* OptionLocate = nullptr;
-  EventLabel* Label1 = nullptr;
-  EventLabel* LabelGoto = nullptr;
-  QToolButton* CheckBook = nullptr;
-  QToolButton* CommandSearch = nullptr;
-  QPointer<Form7> ViewerWindow;
+  SearchPanel* Search = nullptr;
 
   // --- Side panel state kept now, used by later commands ---
   bool BookmarkClicksOff = false;
   // Read at start-up, written at exit; one that could not be read is kept as it was.
   UserFile BookmarksFile;
-  UserFile SearchHistoryFile;
 
   // --- Controls ---
   PictureBox* PictureMenu = nullptr;
@@ -251,7 +226,6 @@ class Form1 : public PictureBox {
   PictureBox* Picture3 = nullptr;
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
-  QPlainTextEdit* Text2 = nullptr;
   QLineEdit* Text3 = nullptr;
   QLabel* Label4 = nullptr;
   QPushButton* CommandBookmark = nullptr;
@@ -348,7 +322,6 @@ class Form1 : public PictureBox {
   void PlaceTextSizeCheck(int index);
   void PaintDecoration();
   void PlaceTitleLabels();
-  void HideSelection();
   void RepaintScrollPictures();
   void ToggleList(QListWidget* list, QListWidget* other);
   void GoToHeading(QListWidget* list, const QString& item);
@@ -370,11 +343,9 @@ class Form1 : public PictureBox {
   QImage WatermarkScaled;
   int DelayBoxValue() const;
   void ReadBookmarksFile();
-  void ReadSearchHistoryFile();
   void WriteBookmarksFile();
   void SaveBookmarksAfterChange();
   void TakeBookmarksChangedOutside();
-  void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // Selection, copy and bookmarks helpers.
   void HideSelectionIcons();
@@ -394,13 +365,4 @@ class Form1 : public PictureBox {
   void ShowWebView();
   void ShowPage();
   void SaveScopedExport(SaveFormat format);
-  // Search and locate (search/).
-  void initSearchPanel();
-  void connectSearchPanel();
-  void RunFullSearch();
-  void AddToHistory(const QString& searchText);
-  QString CurrentBookName() const;
-  void OfferSearchLog(const QByteArray& page, const QString& searchText);
-  std::optional<QString> SaveSearchLog(const QByteArray& page, const QString& searchText);
-  void OpenViewerOn(const QString& page);
 };

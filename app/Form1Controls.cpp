@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void Form1::initControls() {
   initTitleAndBars();
   initPage();
   initSidePanel();
-  initSearchPanel();
+  Search = new SearchPanel(*this, PictureFinfBookmark);
   initScrollBar();
   initLists();
   initMenuPanel();
@@ -169,8 +169,6 @@ void Form1::initSidePanel() {
   Image4->setPixmap(QPixmap::fromImage(Artwork::sidePicture(Twips::toPixels(2200), Twips::toPixels(1500))));
   Image4->adjustSize();
   Image5 = new QLabel(Picture3);
-  Text2 = new QPlainTextEdit(PictureFinfBookmark);
-  Twips::place(Text2, 60, 3870, 2770, 900);
   Text3 = new QLineEdit(PictureFinfBookmark);
   Text3->setMaxLength(100);
   // The rename box covers the "Bookmarks" caption and ends left of the

@@ -35,7 +35,6 @@ void Form1::connectEvents() {
   connectSelection();
   connectBookmarks();
   connectHtmlView();
-  connectSearchPanel();
 }
 
 void Form1::connectScrollBar() {

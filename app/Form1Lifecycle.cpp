@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLabel>
 #include <QTimer>
@@ -11,26 +10,22 @@
 #include "app/Module1.h"
 #include "chrome/MenuPanels.h"
 #include "app/Moduleini.h"
-#include "app/QuotedField.h"
 #include "app/ScratchFiles.h"
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusTitle.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
-#include "platform/EncodingLoss.h"
 #include "platform/EndProgram.h"
 #include "platform/FolderAccess.h"
 #include "platform/InstanceLock.h"
 #include "platform/LineReader.h"
-#include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "search/SearchLogsFolder.h"
+#include "search/SearchPanel.h"
 
 namespace {
-
-constexpr int kShortestSavedHistory = 4;
 
 const QString kUnwritableFolderMessage = QStringLiteral(
     "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save Files "
@@ -110,7 +105,7 @@ void Form1::Form_Load() {
   PictureMessages->setFontSize(PageFontSize);
   PictureMessages->show();
   ReadBookmarksFile();
-  ReadSearchHistoryFile();
+  Search->ReadSearchHistoryFile();
   if (QFileInfo::exists(Moduleini::SettingsFile())) Moduleini::ReadSettings(*this);
   LayoutWindow();
   ComputePageMetrics();
@@ -122,16 +117,6 @@ void Form1::ReadBookmarksFile() {
   if (!bytes) return;
   for (const QString& entry : LineReader::allLines(*bytes, LineReader::Nul::IsText))
     BookmarkItems::append(*List2, entry);
-}
-
-void Form1::ReadSearchHistoryFile() {
-  const auto bytes = SearchHistoryFile.read();
-  if (!bytes) return;
-  if (const std::optional<QString> history = QuotedField::decode(*bytes))
-    Text2->setPlainText(TextFiles::withLf(*history));
-  else
-    SearchHistoryFile.refuse(
-        QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
 }
 
 void Form1::Form_Activate() {
@@ -164,7 +149,7 @@ void Form1::Form_Unload() {
   // when that failed (or, to report it once more, when it could not be read),
   // so that what another program wrote or deleted since stays as it is.
   if (BookmarksFile.unsaved() || BookmarksFile.readFailed()) WriteBookmarksFile();
-  WriteSearchHistoryFile();
+  Search->WriteSearchHistoryFile();
   endProgram();
 }
 
@@ -173,14 +158,4 @@ void Form1::WriteBookmarksFile() {
     BookmarksFile.remove();
   else
     BookmarksFile.write(TextFiles::joinLines(BookmarkItems::entries(*List2)));
-}
-
-// Characters the file cannot hold are named first; Cancel keeps the file as
-// it was.
-void Form1::WriteSearchHistoryFile() {
-  const QString history = TextFiles::withCrLf(textBoxText(*Text2));
-  if (history.size() < kShortestSavedHistory)
-    SearchHistoryFile.remove();
-  else if (SearchHistoryFile.readFailed() || AcceptEncodingLoss(history, QStringLiteral("The search history file")))
-    SearchHistoryFile.write(QuotedField::encode(history));
 }

@@ -13,6 +13,7 @@
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 
 using namespace Twips;
 
@@ -68,9 +69,9 @@ void Form1::LayoutWindow() {
         // In the smallest windows the history box closes up rather than
         // stop the layout: what lies below it still follows the window.
         const double P = Height(PictureFinfBookmark);
-        const double historyHeight = ((P - Top(Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2;
-        return setHeight(Text2, std::max(0.0, historyHeight)) &&
-               setTop(Text3, Top(Text2) + Height(Text2) + 80) && setTop(Label4, Top(Text3) + 75) &&
+        const double historyHeight = ((P - Top(Search->Text2) - Height(Text3) - 80 - 40) - Height(Text3)) / 2;
+        return setHeight(Search->Text2, std::max(0.0, historyHeight)) &&
+               setTop(Text3, Top(Search->Text2) + Height(Search->Text2) + 80) && setTop(Label4, Top(Text3) + 75) &&
                setTop(CommandRename, Top(Text3) + 20) && setTop(CommandBookmark, Top(Text3) + 20) &&
                setTop(CommandDelete, Top(Text3) + 20) && setTop(List2, Top(Text3) + Height(Text3) + 40) &&
                setHeight(List2, P - Top(List2) - 30);

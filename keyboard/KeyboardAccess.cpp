@@ -13,6 +13,7 @@
 #include "keyboard/MenuKeyboard.h"
 #include "keyboard/TabOrder.h"
 #include "platform/MaskShape.h"
+#include "search/SearchPanel.h"
 
 namespace {
 
@@ -74,12 +75,13 @@ void KeyboardAccess::showFocusRings() {
 // highlighted, with the next step to start below it.
 void KeyboardAccess::followLocate() {
   const auto toLocatedVerse = [this] {
-    if (form_.OptionLocate->isChecked() && form_.Shape1->isVisible() && form_.FindFromLine == form_.SelStartLine + 1)
+    if (form_.Search->OptionLocate->isChecked() && form_.Shape1->isVisible() &&
+        form_.FindFromLine == form_.SelStartLine + 1)
       form_.PictureMessages->setFocus(Qt::OtherFocusReason);
   };
-  connect(form_.Text1, &QLineEdit::returnPressed, this, toLocatedVerse);
-  connect(form_.CommandSearch, &QToolButton::clicked, this, [this, toLocatedVerse] {
-    if (form_.CommandSearch->hasFocus()) toLocatedVerse();
+  connect(form_.Search->Text1, &QLineEdit::returnPressed, this, toLocatedVerse);
+  connect(form_.Search->CommandSearch, &QToolButton::clicked, this, [this, toLocatedVerse] {
+    if (form_.Search->CommandSearch->hasFocus()) toLocatedVerse();
   });
 }
 

@@ -11,10 +11,11 @@
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
+#include "search/SearchPanel.h"
 
 TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
   // Tab leaves the history box instead of typing into it.
-  form.Text2->setTabChangesFocus(true);
+  form.Search->Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);
   for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
   for (QWidget* control : all)
@@ -24,9 +25,10 @@ TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
 }
 
 std::vector<QWidget*> TabOrder::order(const Form1& f) {
+  const SearchPanel& search = *f.Search;
   return {f.PictureMessages, f.ImageCopy,           f.ImageChaptCopy,      f.ImagePaste,
-          f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
-          f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
+          f.ImageCrollTimer, f.TextScrollTimer,     search.Text1,          search.OptionSearch,
+          search.OptionLocate, search.CheckBook,    search.CommandSearch,  search.Text2,
           f.Text3,           f.CommandBookmark,     f.CommandRename,       f.CommandDelete,
           f.PictureList2Move[1], f.PictureList2Move[2], f.List2,           f.ImageSwitchViews,
           f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 
 using namespace Twips;
 
@@ -72,7 +73,7 @@ void Form1::GoToHeading(QListWidget* list, const QString& item) {
     if (list == ListBooks) RefillChapters(item, i);
     break;
   }
-  if (list == ListBooks) FollowBookForLocate();
+  if (list == ListBooks) Search->FollowBookForLocate();
   QApplication::restoreOverrideCursor();
   list->hide();
 }
