@@ -22,6 +22,7 @@
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 namespace {
@@ -78,12 +79,12 @@ void installFactory() {
 }
 
 void describeSidePanel(Form1& form) {
-  describe({{form.Text1, "Search text"},
-            {form.Text2, "Search history"},
-            {form.OptionSearch, "Search mode"},
-            {form.OptionLocate, "Locate mode"},
-            {form.CheckBook, "Search the current book only"},
-            {form.CommandSearch, "Search"},
+  describe({{form.Search->Text1, "Search text"},
+            {form.Search->Text2, "Search history"},
+            {form.Search->OptionSearch, "Search mode"},
+            {form.Search->OptionLocate, "Locate mode"},
+            {form.Search->CheckBook, "Search the current book only"},
+            {form.Search->CommandSearch, "Search"},
             {form.Bookmarks->List2, "Bookmarks"},
             {form.Bookmarks->List2->verticalScrollBar(), "Bookmarks scroll bar"},
             {form.Bookmarks->Text3, "Bookmark name"},

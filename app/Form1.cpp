@@ -14,12 +14,12 @@
 #include "platform/Screen.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "speech/ReadAloud.h"
 #include "windowing/FrameFit.h"
 
 Form1::Form1(QWidget* parent)
-    : PictureBox(parent),
-      SearchHistoryFile(Module1::appFile(QStringLiteral("SearchLumivar.dat")), TextFiles::kHistoryFileLimit) {
+    : PictureBox(parent) {
   setWindowFlag(Qt::Window);
   Twips::resize(this, 12000, 8364);
   initControls();
@@ -32,7 +32,8 @@ Form1::Form1(QWidget* parent)
 Form1::~Form1() {
   delete DocumentsWindow;
   delete NotesWindow;
-  delete ViewerWindow;
+  // The viewer goes while the window is still whole, as the other windows do.
+  delete Search->ViewerWindow;
 }
 
 void Form1::PrepareFirstPage() {

@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
@@ -14,19 +13,17 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QTimer;
 class QToolButton;
 class EventLabel;
 class PaintedButton;
 class PageSelection;
 class ShapeBox;
+class SearchPanel;
 class WebView;
 class BookmarksPanel;
 class Form2;
 class Form3;
-class Form7;
-class QRadioButton;
 
 // The main window: the printed page, its painted chrome, the menu bar of its
 // own, the scroll bar, the book and chapter lists and the side panel. The
@@ -170,34 +167,7 @@ class Form1 : public PictureBox {
   QAction* StepHTMLView = nullptr;
   QAction* mOpeninBrowser = nullptr;
   // --- Search and locate, search logs and their viewer (search/) ---
-  void CommandSearch_Click();
-  void LocateNext();
-  void Text1_Change();
-  void Text1_DblClick();
-  void Text2_DblClick();
-  void Text2_Change();
-  void OptionLocate_Click();
-  void CheckBook_Click();
-  void LabelGoto_Click();
-  // With the book box ticked in Locate mode, Locate keeps to the current book.
-  void FollowBookForLocate();
-  void ShowSearchLogs();  // the View panel's "Search Logs" row
-  QString SearchBook;
-  QString LocateBook;
-  QString LocateHeadingBook;
-  double LocateHits = 0;
-  QLineEdit* Text1 = nullptr;
-  QRadioButton* OptionSearch = nullptr;
-  QRadioButton* OptionLocate = nullptr;
-  EventLabel* Label1 = nullptr;
-  EventLabel* LabelGoto = nullptr;
-  QToolButton* CheckBook = nullptr;
-  QToolButton* CommandSearch = nullptr;
-  QPointer<Form7> ViewerWindow;
-
-  // --- Side panel state kept now, used by later commands ---
-  // Read at start-up, written at exit; one that could not be read is kept as it was.
-  UserFile SearchHistoryFile;
+  SearchPanel* Search = nullptr;
 
   // --- Controls ---
   PictureBox* PictureMenu = nullptr;
@@ -218,7 +188,6 @@ class Form1 : public PictureBox {
   PictureBox* Picture3 = nullptr;
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
-  QPlainTextEdit* Text2 = nullptr;
 
   PictureBox* PictureScrollContainer = nullptr;
   std::array<PictureBox*, 4> PictureScroll{};  // items 1 to 3
@@ -321,8 +290,6 @@ class Form1 : public PictureBox {
   void PaintWatermark();
   QImage WatermarkScaled;
   int DelayBoxValue() const;
-  void ReadSearchHistoryFile();
-  void WriteSearchHistoryFile();
   bool CreateWorkingFolders();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.
   void StepTextSize(int step);
@@ -335,13 +302,4 @@ class Form1 : public PictureBox {
   void ShowWebView();
   void ShowPage();
   void SaveScopedExport(SaveFormat format);
-  // Search and locate (search/).
-  void initSearchPanel();
-  void connectSearchPanel();
-  void RunFullSearch();
-  void AddToHistory(const QString& searchText);
-  QString CurrentBookName() const;
-  void OfferSearchLog(const QByteArray& page, const QString& searchText);
-  std::optional<QString> SaveSearchLog(const QByteArray& page, const QString& searchText);
-  void OpenViewerOn(const QString& page);
 };

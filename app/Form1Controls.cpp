@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/Form1.h"
@@ -19,6 +18,7 @@
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 namespace {
@@ -40,10 +40,10 @@ void Form1::initControls() {
   initTitleAndBars();
   initPage();
   initSidePanel();
-  // Under the history box, before the search panel's controls: the side
-  // panel's stacking and its focus rings go by that order.
+  // Before the search panel's controls: the side panel's stacking and its
+  // focus rings go by that order.
   Bookmarks = new BookmarksPanel(*this, *PictureFinfBookmark);
-  initSearchPanel();
+  Search = new SearchPanel(*this, PictureFinfBookmark);
   initScrollBar();
   initLists();
   initMenuPanel();
@@ -136,8 +136,6 @@ void Form1::initSidePanel() {
   Image4->setPixmap(QPixmap::fromImage(Artwork::sidePicture(Twips::toPixels(2200), Twips::toPixels(1500))));
   Image4->adjustSize();
   Image5 = new QLabel(Picture3);
-  Text2 = new QPlainTextEdit(PictureFinfBookmark);
-  Twips::place(Text2, 60, 3870, 2770, 900);
 }
 
 void Form1::initScrollBar() {

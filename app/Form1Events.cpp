@@ -33,7 +33,6 @@ void Form1::connectEvents() {
   connectScrollBar();
   connectMenus();
   connectHtmlView();
-  connectSearchPanel();
 }
 
 void Form1::connectScrollBar() {

@@ -1,8 +1,6 @@
 // The main window's load, activation and close handling.
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QLineEdit>
 #include <QLabel>
 #include <QTimer>
 
@@ -10,25 +8,21 @@
 #include "app/Module1.h"
 #include "chrome/MenuPanels.h"
 #include "app/Moduleini.h"
-#include "app/QuotedField.h"
 #include "app/ScratchFiles.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusTitle.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
-#include "platform/EncodingLoss.h"
 #include "platform/EndProgram.h"
 #include "platform/FolderAccess.h"
 #include "platform/InstanceLock.h"
-#include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "search/SearchLogsFolder.h"
+#include "search/SearchPanel.h"
 
 namespace {
-
-constexpr int kShortestSavedHistory = 4;
 
 const QString kUnwritableFolderMessage = QStringLiteral(
     "Program must not be run from a CD or a Non Directly Writable Media in order to Create Folders and Save Files "
@@ -107,21 +101,11 @@ void Form1::Form_Load() {
   PictureMessages->setFontSize(PageFontSize);
   PictureMessages->show();
   Bookmarks->Load();
-  ReadSearchHistoryFile();
+  Search->ReadSearchHistoryFile();
   if (QFileInfo::exists(Moduleini::SettingsFile())) Moduleini::ReadSettings(*this);
   LayoutWindow();
   ComputePageMetrics();
   pGetDataFromFilePerPage();
-}
-
-void Form1::ReadSearchHistoryFile() {
-  const auto bytes = SearchHistoryFile.read();
-  if (!bytes) return;
-  if (const std::optional<QString> history = QuotedField::decode(*bytes))
-    Text2->setPlainText(TextFiles::withLf(*history));
-  else
-    SearchHistoryFile.refuse(
-        QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
 }
 
 void Form1::Form_Activate() {
@@ -150,16 +134,6 @@ void Form1::Form_QueryUnload() { Moduleini::SaveSettings(*this); }
 void Form1::Form_Unload() {
   ScratchFiles::remove(Module1::AppFolder);
   Bookmarks->Unload();
-  WriteSearchHistoryFile();
+  Search->WriteSearchHistoryFile();
   endProgram();
-}
-
-// Characters the file cannot hold are named first; Cancel keeps the file as
-// it was.
-void Form1::WriteSearchHistoryFile() {
-  const QString history = TextFiles::withCrLf(textBoxText(*Text2));
-  if (history.size() < kShortestSavedHistory)
-    SearchHistoryFile.remove();
-  else if (SearchHistoryFile.readFailed() || AcceptEncodingLoss(history, QStringLiteral("The search history file")))
-    SearchHistoryFile.write(QuotedField::encode(history));
 }

@@ -17,6 +17,7 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "search/LoweredText.h"
+#include "search/SearchPanel.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
 
@@ -151,9 +152,9 @@ void LocateButton(benchmark::State& state) {
   form.show();
   form.Form_Activate();
   form.TimerResize_Timer();
-  form.OptionLocate->setChecked(true);
-  form.Text1->setText(QStringLiteral("amour"));
-  for (auto _ : state) form.CommandSearch_Click();
+  form.Search->OptionLocate->setChecked(true);
+  form.Search->Text1->setText(QStringLiteral("amour"));
+  for (auto _ : state) form.Search->CommandSearch_Click();
   Dialogs::install(previous);
 }
 BENCHMARK(LocateButton)->Unit(benchmark::kMicrosecond);

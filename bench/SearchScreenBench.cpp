@@ -18,6 +18,7 @@
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
+#include "search/SearchPanel.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ void settle() {
 
 void SearchPressToOffer(benchmark::State& state) {
   Form1& form = loadedWindow();
-  form.Text1->setText(kWords[state.range(0)]);
+  form.Search->Text1->setText(kWords[state.range(0)]);
   TimedOffer offer(MsgAnswer::Cancel);
   Dialogs* previous = Dialogs::install(&offer);
   for (auto _ : state) {
     const Clock::time_point pressed = Clock::now();
-    form.CommandSearch->click();
+    form.Search->CommandSearch->click();
     state.SetIterationTime(secondsBetween(pressed, offer.offered));
     settle();
   }
@@ -83,21 +84,21 @@ double longestPauseWhileFilling() {
 
 void OfferToPageShown(benchmark::State& state) {
   Form1& form = loadedWindow();
-  form.Text1->setText(kWords[state.range(0)]);
+  form.Search->Text1->setText(kWords[state.range(0)]);
   TimedOffer offer(MsgAnswer::No);
   Dialogs* previous = Dialogs::install(&offer);
   PaintWatch watch;
   double longestPause = 0;
   for (auto _ : state) {
     watch.painted = false;
-    form.CommandSearch->click();
-    QWidget* page = form.ViewerWindow->WebBrowser1->findChild<QTextBrowser*>()->viewport();
+    form.Search->CommandSearch->click();
+    QWidget* page = form.Search->ViewerWindow->WebBrowser1->findChild<QTextBrowser*>()->viewport();
     page->installEventFilter(&watch);
     while (!watch.painted) QCoreApplication::processEvents();
     state.SetIterationTime(secondsBetween(offer.offered, Clock::now()));
     page->removeEventFilter(&watch);
     longestPause = std::max(longestPause, longestPauseWhileFilling());
-    form.ViewerWindow->hide();
+    form.Search->ViewerWindow->hide();
     settle();
   }
   Dialogs::install(previous);

@@ -8,6 +8,7 @@
 #include "platform/Gradient.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 
 using namespace Twips;
 
@@ -53,7 +54,7 @@ void Form1::PaintDecoration() {
   PaintTrack();
   const QIcon book(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Book, toPixels(200), toPixels(200))));
   const QIcon chapter(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Chapter, toPixels(200), toPixels(200))));
-  for (QToolButton* box : {CheckSaveBook, CheckSaveBookText, CheckBook}) box->setIcon(book);
+  for (QToolButton* box : {CheckSaveBook, CheckSaveBookText, Search->CheckBook}) box->setIcon(book);
   for (QToolButton* box : {CheckCopyChapter, CheckSaveChapter, CheckSaveChapterText}) box->setIcon(chapter);
   PictureMessages->ForeColor = Shade(60, 0.65);
   PlaceTitleLabels();

@@ -12,6 +12,7 @@
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 
 using namespace Twips;
 
@@ -68,9 +69,9 @@ void Form1::LayoutWindow() {
         // stop the layout: what lies below it still follows the window.
         const double P = Height(PictureFinfBookmark);
         const double renameBoxHeight = Height(Bookmarks->Text3);
-        const double historyHeight = ((P - Top(Text2) - renameBoxHeight - 80 - 40) - renameBoxHeight) / 2;
-        return setHeight(Text2, std::max(0.0, historyHeight)) &&
-               Bookmarks->PlaceBelowHistory(Top(Text2) + Height(Text2), P);
+        const double historyHeight = ((P - Top(Search->Text2) - renameBoxHeight - 80 - 40) - renameBoxHeight) / 2;
+        return setHeight(Search->Text2, std::max(0.0, historyHeight)) &&
+               Bookmarks->PlaceBelowHistory(Top(Search->Text2) + Height(Search->Text2), P);
       },
       [&] {
         const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/TextFiles.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 namespace {
@@ -42,7 +43,7 @@ void Form1::ImageMenu_Click(int index) {
     case MenuCommand::JumpToQuillbox: JumpToQuillbox(); break;
     case MenuCommand::About: mAbout_Click(); break;
     case MenuCommand::TextSize: break;
-    case MenuCommand::SearchLogs: ShowSearchLogs(); break;
+    case MenuCommand::SearchLogs: Search->ShowSearchLogs(); break;
     case MenuCommand::Scroll: StartAutoScroll(); break;
     case MenuCommand::OverviewDocument: mOverviewofOrvanne_Click(); break;
     case MenuCommand::MessagesDocument: ShowMessagesDocument(); break;

@@ -14,6 +14,7 @@
 #include "keyboard/MenuKeyboard.h"
 #include "keyboard/TabOrder.h"
 #include "platform/MaskShape.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 namespace {
@@ -76,13 +77,13 @@ void KeyboardAccess::showFocusRings() {
 // highlighted, with the next step to start below it.
 void KeyboardAccess::followLocate() {
   const auto toLocatedVerse = [this] {
-    if (form_.OptionLocate->isChecked() && form_.Selection->Shape1->isVisible() &&
+    if (form_.Search->OptionLocate->isChecked() && form_.Selection->Shape1->isVisible() &&
         form_.FindFromLine == form_.Selection->SelStartLine + 1)
       form_.PictureMessages->setFocus(Qt::OtherFocusReason);
   };
-  connect(form_.Text1, &QLineEdit::returnPressed, this, toLocatedVerse);
-  connect(form_.CommandSearch, &QToolButton::clicked, this, [this, toLocatedVerse] {
-    if (form_.CommandSearch->hasFocus()) toLocatedVerse();
+  connect(form_.Search->Text1, &QLineEdit::returnPressed, this, toLocatedVerse);
+  connect(form_.Search->CommandSearch, &QToolButton::clicked, this, [this, toLocatedVerse] {
+    if (form_.Search->CommandSearch->hasFocus()) toLocatedVerse();
   });
 }
 

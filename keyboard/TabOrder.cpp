@@ -12,11 +12,12 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
   // Tab leaves the history box instead of typing into it.
-  form.Text2->setTabChangesFocus(true);
+  form.Search->Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);
   for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
   for (QWidget* control : all)
@@ -26,11 +27,12 @@ TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
 }
 
 std::vector<QWidget*> TabOrder::order(const Form1& f) {
-  return {f.PictureMessages, f.Selection->ImageCopy, f.Selection->ImageChaptCopy, f.Selection->ImagePaste,
-          f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
-          f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
-          f.Bookmarks->Text3, f.Bookmarks->CommandBookmark, f.Bookmarks->CommandRename, f.Bookmarks->CommandDelete,
-          f.Bookmarks->PictureList2Move[1], f.Bookmarks->PictureList2Move[2], f.Bookmarks->List2, f.ImageSwitchViews,
+  const SearchPanel& search = *f.Search;
+  return {f.PictureMessages, f.Selection->ImageCopy,           f.Selection->ImageChaptCopy,      f.Selection->ImagePaste,
+          f.ImageCrollTimer, f.TextScrollTimer,     search.Text1,          search.OptionSearch,
+          search.OptionLocate, search.CheckBook,    search.CommandSearch,  search.Text2,
+          f.Bookmarks->Text3,           f.Bookmarks->CommandBookmark,     f.Bookmarks->CommandRename,       f.Bookmarks->CommandDelete,
+          f.Bookmarks->PictureList2Move[1], f.Bookmarks->PictureList2Move[2], f.Bookmarks->List2,           f.ImageSwitchViews,
           f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,
           f.ListBooks,       f.PictureDropChapList, f.ListChapters};
 }

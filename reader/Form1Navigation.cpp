@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
 using namespace Twips;
@@ -67,7 +68,7 @@ void Form1::GoToHeading(QListWidget* list, const QString& item) {
     if (list == ListBooks) RefillChapters(item, i);
     break;
   }
-  if (list == ListBooks) FollowBookForLocate();
+  if (list == ListBooks) Search->FollowBookForLocate();
   QApplication::restoreOverrideCursor();
   list->hide();
 }

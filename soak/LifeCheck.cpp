@@ -20,6 +20,7 @@
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
+#include "search/SearchPanel.h"
 #include "soak/RandomDialogs.h"
 #include "soak/SoakFailure.h"
 
@@ -68,7 +69,7 @@ QString sizeName(int pageFontSize) {
 
 void LifeCheck::capture(Form1& form) {
   bookmarks_ = BookmarkItems::entries(*form.Bookmarks->List2);
-  history_ = textBoxText(*form.Text2);
+  history_ = textBoxText(*form.Search->Text2);
   state_ = form.CurrentWindowState();
   width_ = Twips::Width(&form);
   height_ = Twips::Height(&form);
@@ -168,9 +169,9 @@ void LifeCheck::checkReloaded(Form1& form) const {
   for (const QString& entry : bookmarks_) expected << asTheFileKeepsIt(entry);
   if (reloaded != expected)
     SoakFailure::fail(QStringLiteral("the next start shows %1 bookmarks, not the %2 kept").arg(reloaded.size()).arg(expected.size()));
-  if (textBoxText(*form.Text2) != historyReloaded_)
+  if (textBoxText(*form.Search->Text2) != historyReloaded_)
     SoakFailure::fail(QStringLiteral("the next start shows the history \"%1\", not \"%2\"")
-                          .arg(shortened(textBoxText(*form.Text2)), shortened(historyReloaded_)));
+                          .arg(shortened(textBoxText(*form.Search->Text2)), shortened(historyReloaded_)));
   if (form.CurrentWindowState() != state_)
     SoakFailure::fail(QStringLiteral("the next start shows the window %1, it was closed %2")
                           .arg(QLatin1String(nameOf(form.CurrentWindowState())), QLatin1String(nameOf(state_))));

@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "export/Form7.h"
+#include "search/SearchPanel.h"
 
 namespace {
 
@@ -25,17 +26,17 @@ namespace LongCommands {
 bool mayStart(const QWidget* receiver, int key) {
   if (!receiver || !Forms::form1Shown()) return false;
   const Form1& main = Forms::form1();
-  const bool searching = main.OptionSearch->isChecked();
+  const bool searching = main.Search->OptionSearch->isChecked();
   // The search button, or Enter in the search box, in Search mode.
-  if (searching && ((key == 0 && isOrInside(receiver, main.CommandSearch)) ||
-                    (isEnter(key) && receiver == main.Text1)))
+  if (searching && ((key == 0 && isOrInside(receiver, main.Search->CommandSearch)) ||
+                    (isEnter(key) && receiver == main.Search->Text1)))
     return true;
   // A view chosen in the HTML view's menu; Back and Forward over views.
   if (qobject_cast<const QMenu*>(receiver) == main.mHTMLView && (key == 0 || isEnter(key))) return true;
   if (key == 0 && (isOrInside(receiver, main.CommandToolBar[0]) || isOrInside(receiver, main.CommandToolBar[1])))
     return true;
   // Anything in the viewer may show a log.
-  return receiver->window() == main.ViewerWindow.data();
+  return receiver->window() == main.Search->ViewerWindow.data();
 }
 
 }  // namespace LongCommands

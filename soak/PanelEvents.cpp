@@ -12,6 +12,7 @@
 #include "chrome/PaintedButton.h"
 #include "platform/EventLabel.h"
 #include "platform/PictureBox.h"
+#include "search/SearchPanel.h"
 #include "soak/SoakText.h"
 #include "soak/UserEvents.h"
 #include "soak/UserInput.h"
@@ -50,7 +51,7 @@ Gesture UserEvents::chapterList(SoakRandom& random) {
 
 // Into the search box: typing, pasting, a double click, Enter.
 Gesture UserEvents::searchBox(SoakRandom& random) {
-  const Target box = onMain(&Form1::Text1);
+  const Target box = onMain(&Form1::Search, &SearchPanel::Text1);
   Gesture gesture;
   if (random.chance(0.15)) {
     gesture.name = QStringLiteral("double click in the search box");
@@ -66,8 +67,7 @@ Gesture UserEvents::searchBox(SoakRandom& random) {
 
 Gesture UserEvents::searchButton(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn(onMain(&Form1::CommandSearch), random.fraction(),
-                       random.fraction()));
+  gesture.then(clickOn(onMain(&Form1::Search, &SearchPanel::CommandSearch), random.fraction(), random.fraction()));
   return gesture;
 }
 
@@ -77,7 +77,8 @@ Gesture UserEvents::searchOptions(SoakRandom& random) {
   const Target control = [this, which]() -> QWidget* {
     Form1* form = main();
     if (!form) return nullptr;
-    QWidget* controls[] = {form->OptionSearch, form->OptionLocate, form->Label1, form->LabelGoto, form->CheckBook};
+    const SearchPanel& panel = *form->Search;
+    QWidget* controls[] = {panel.OptionSearch, panel.OptionLocate, panel.Label1, panel.LabelGoto, panel.CheckBook};
     return controls[which];
   };
   Gesture gesture;
@@ -87,7 +88,7 @@ Gesture UserEvents::searchOptions(SoakRandom& random) {
 
 // The history box: edited by hand, or a word double-clicked into the search box.
 Gesture UserEvents::historyBox(SoakRandom& random) {
-  const Target viewport = [this] { return main() ? main()->Text2->viewport() : nullptr; };
+  const Target viewport = [this] { return main() ? main()->Search->Text2->viewport() : nullptr; };
   Gesture gesture;
   if (random.chance(0.4)) {
     gesture.name = QStringLiteral("double click in the history box");

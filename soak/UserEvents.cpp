@@ -19,6 +19,7 @@
 #include "documents/Form3.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
+#include "search/SearchPanel.h"
 #include "soak/EventJournal.h"
 #include "soak/SoakText.h"
 #include "soak/UserInput.h"
@@ -118,7 +119,7 @@ double UserEvents::weightOf(const QString& kind, bool nested) const {
     return shown(form->CommandToolBar[0]) || shown(form->CommandToolBar[1]) ? base : 0;
   if (kind == QLatin1String("notes window")) return shown(form->NotesWindow) ? base : 0;
   if (kind == QLatin1String("documents window")) return shown(form->DocumentsWindow) ? base : 0;
-  if (kind == QLatin1String("viewer window")) return shown(form->ViewerWindow) ? base : 0;
+  if (kind == QLatin1String("viewer window")) return shown(form->Search->ViewerWindow) ? base : 0;
   if (kind == QLatin1String("web link")) return webViewsShown(main()).empty() ? 0 : base;
   // A minimized main window is soon brought back.
   if (kind == QLatin1String("window manager")) return form->isMinimized() ? 30 : base;
@@ -159,8 +160,8 @@ std::vector<WebView*> UserEvents::webViewsShown(Form1* form) {
   std::vector<WebView*> views;
   if (!form) return views;
   for (WebView* view : {form->WebBrowser1, form->DocumentsWindow ? form->DocumentsWindow->WebBrowser1 : nullptr,
-                        form->ViewerWindow ? form->ViewerWindow->WebBrowser1 : nullptr,
-                        form->ViewerWindow ? form->ViewerWindow->WebBrowser2 : nullptr})
+                        form->Search->ViewerWindow ? form->Search->ViewerWindow->WebBrowser1 : nullptr,
+                        form->Search->ViewerWindow ? form->Search->ViewerWindow->WebBrowser2 : nullptr})
     if (shown(view)) views.push_back(view);
   return views;
 }

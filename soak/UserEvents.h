@@ -118,19 +118,19 @@ class UserEvents {
       return form ? form->*control : nullptr;
     };
   }
-  template <class Control, std::size_t N>
-  Target onMain(std::array<Control*, N> Form1::*controls, std::size_t index) const {
-    return [this, controls, index]() -> QWidget* {
-      Form1* form = main();
-      return form ? (form->*controls)[index] : nullptr;
-    };
-  }
-  // A control of one of the main window's parts, as it is when the step runs.
+  // A control of one of the main window's parts.
   template <class Part, class Control>
   Target onMain(Part* Form1::*part, Control* Part::*control) const {
     return [this, part, control]() -> QWidget* {
       Form1* form = main();
       return form ? (form->*part)->*control : nullptr;
+    };
+  }
+  template <class Control, std::size_t N>
+  Target onMain(std::array<Control*, N> Form1::*controls, std::size_t index) const {
+    return [this, controls, index]() -> QWidget* {
+      Form1* form = main();
+      return form ? (form->*controls)[index] : nullptr;
     };
   }
   static QWidget* popup();

@@ -12,6 +12,7 @@
 #include "export/WebView.h"
 #include "platform/FileListBox.h"
 #include "platform/PictureBox.h"
+#include "search/SearchPanel.h"
 #include "soak/EventJournal.h"
 #include "soak/UserEvents.h"
 #include "soak/UserInput.h"
@@ -101,10 +102,10 @@ Gesture UserEvents::documentsWindow(SoakRandom& random) {
 // The search-log viewer: its file list, delete button, arrows, Back and
 // Forward, the locate box, its web views.
 Gesture UserEvents::viewerWindow(SoakRandom& random) {
-  const Target window = [this]() -> QWidget* { return main() ? main()->ViewerWindow.data() : nullptr; };
+  const Target window = [this]() -> QWidget* { return main() ? main()->Search->ViewerWindow.data() : nullptr; };
   const int which = random.weighted({8, 1.5, 1, 1, 1, 1, 1.5, 1, 0.5, 2});
   const Target control = [this, which]() -> QWidget* {
-    Form7* viewer = main() ? main()->ViewerWindow.data() : nullptr;
+    Form7* viewer = main() ? main()->Search->ViewerWindow.data() : nullptr;
     if (!viewer) return nullptr;
     QWidget* controls[] = {viewer->File1->viewport(), viewer->Command1,          viewer->PictureFilScrollH[0],
                            viewer->PictureFilScrollH[1], viewer->CommandToolBar[0], viewer->CommandToolBar[1],
@@ -114,8 +115,12 @@ Gesture UserEvents::viewerWindow(SoakRandom& random) {
   };
   Gesture gesture;
   if (which == 0)
-    gesture.then(clickListItem([this] { return main() && main()->ViewerWindow ? main()->ViewerWindow->File1 : nullptr; },
-                               random.fraction()));
+    gesture.then(clickListItem(
+        [this]() -> QWidget* {
+          Form7* viewer = main() ? main()->Search->ViewerWindow.data() : nullptr;
+          return viewer ? viewer->File1 : nullptr;
+        },
+        random.fraction()));
   else if (which == 7)
     gesture.then(wheelOn(control, random.fraction(), random.fraction(), random.chance(0.7) ? -360 : 360, {}));
   else if (which == 8)
@@ -177,7 +182,8 @@ Gesture UserEvents::windowManager(SoakRandom& random) {
       gesture.then(closeWindow([this, fx]() -> QWidget* {
         Form1* form = main();
         if (!form) return nullptr;
-        QWidget* windows[] = {form->NotesWindow.data(), form->DocumentsWindow.data(), form->ViewerWindow.data()};
+        QWidget* windows[] = {form->NotesWindow.data(), form->DocumentsWindow.data(),
+                              form->Search->ViewerWindow.data()};
         return windows[static_cast<int>(fx * 3)];
       }));
       break;

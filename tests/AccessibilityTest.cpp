@@ -21,6 +21,7 @@
 #include "export/Form7.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 #include "selection/PrintedRow.h"
 #include "tests/PageMouse.h"
@@ -138,9 +139,9 @@ TEST_F(AccessibilityTest, ALocatedVerseOrTheRowsDraggedOverAreTheSelection) {
   openWindow();
   rows();
   const QString searchText = QStringLiteral("disciples");
-  form->OptionLocate->setChecked(true);
-  form->Text1->setText(searchText);
-  form->CommandSearch_Click();
+  form->Search->OptionLocate->setChecked(true);
+  form->Search->Text1->setText(searchText);
+  form->Search->CommandSearch_Click();
   painted();
   ASSERT_TRUE(Module1::SourceLines()[form->pLineNo].contains(searchText));  // the located verse is on top
   const QString firstRow = rows()[0];
@@ -180,12 +181,12 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
   const Form1& f = *form;
   const Case cases[] = {
       {form.get(), "La Sainte Bible", QAccessible::Window},
-      {f.Text1, "Search text", QAccessible::EditableText},
-      {f.Text2, "Search history", QAccessible::EditableText},
-      {f.OptionSearch, "Search mode", QAccessible::RadioButton},
-      {f.OptionLocate, "Locate mode", QAccessible::RadioButton},
-      {f.CheckBook, "Search the current book only", QAccessible::CheckBox},
-      {f.CommandSearch, "Search", QAccessible::Button},
+      {f.Search->Text1, "Search text", QAccessible::EditableText},
+      {f.Search->Text2, "Search history", QAccessible::EditableText},
+      {f.Search->OptionSearch, "Search mode", QAccessible::RadioButton},
+      {f.Search->OptionLocate, "Locate mode", QAccessible::RadioButton},
+      {f.Search->CheckBook, "Search the current book only", QAccessible::CheckBox},
+      {f.Search->CommandSearch, "Search", QAccessible::Button},
       {f.Bookmarks->List2, "Bookmarks", QAccessible::List},
       {f.Bookmarks->List2->verticalScrollBar(), "Bookmarks scroll bar", QAccessible::ScrollBar},
       {f.Bookmarks->CommandBookmark, "Add bookmark", QAccessible::Button},
@@ -235,8 +236,8 @@ TEST(BookmarkNewsTest, SaysTheOneEntryAddBookmarkMade) {
 // read from them lacks its last character).
 TEST_F(AccessibilityTest, TheSearchBoxIsReadWholeAndTakesTextFromAClient) {
   openWindow();
-  form->Text1->setText(QStringLiteral("amour"));
-  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->Text1);
+  form->Search->Text1->setText(QStringLiteral("amour"));
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->Search->Text1);
   ASSERT_NE(box->textInterface(), nullptr);
   int start = -1, end = -1;
   box->textInterface()->attributes(4, &start, &end);
@@ -244,9 +245,9 @@ TEST_F(AccessibilityTest, TheSearchBoxIsReadWholeAndTakesTextFromAClient) {
   EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "amour");
   EXPECT_EQ(box->text(QAccessible::Name), "Search text");
   EXPECT_EQ(box->role(), QAccessible::EditableText);
-  form->Text1->selectAll();
+  form->Search->Text1->selectAll();
   box->textInterface()->selection(0, &start, &end);
   EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
   box->editableTextInterface()->replaceText(0, 5, QStringLiteral("Jean 3:16"));
-  EXPECT_EQ(form->Text1->text(), "Jean 3:16");
+  EXPECT_EQ(form->Search->Text1->text(), "Jean 3:16");
 }

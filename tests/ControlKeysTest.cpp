@@ -24,6 +24,7 @@
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
 #include "platform/Windows1252.h"
+#include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 #include "tests/KeyboardFixture.h"
 #include "tests/support/TestClipboard.h"
@@ -31,10 +32,9 @@
 class ControlKeysTest : public KeyboardFixture {
  protected:
   std::vector<QWidget*> sidePanelAndBar() const {
-    const BookmarksPanel& bookmarks = *form->Bookmarks;
-    return {form->Text1,         form->OptionSearch,        form->CheckBook,           form->CommandSearch,
-            form->Text2,         bookmarks.CommandBookmark, bookmarks.CommandRename,   bookmarks.CommandDelete,
-            bookmarks.PictureList2Move[1], bookmarks.PictureList2Move[2], bookmarks.List2, form->ImageSwitchViews,
+    return {form->Search->Text1,    form->Search->OptionSearch, form->Search->CheckBook, form->Search->CommandSearch,
+            form->Search->Text2,    form->Bookmarks->CommandBookmark,      form->Bookmarks->CommandRename,     form->Bookmarks->CommandDelete,
+            form->Bookmarks->PictureList2Move[1], form->Bookmarks->PictureList2Move[2], form->Bookmarks->List2,      form->ImageSwitchViews,
             form->PictureDropBooksList, form->PictureDropChapList, form->PictureMessages};
   }
   // The keys go round the order and back again.
@@ -77,8 +77,8 @@ TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
   dragOverRows(3);
   ASSERT_TRUE(form->Selection->ImageCopy->isVisible());
   form->PictureMessages->setFocus();
-  expectTabOrder({form->Selection->ImageCopy, form->Selection->ImageChaptCopy, form->Selection->ImagePaste,
-                  form->ImageCrollTimer, form->TextScrollTimer, form->Text1});
+  expectTabOrder({form->Selection->ImageCopy, form->Selection->ImageChaptCopy, form->Selection->ImagePaste, form->ImageCrollTimer,
+                  form->TextScrollTimer, form->Search->Text1});
 }
 
 TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
@@ -147,8 +147,9 @@ TEST_F(ControlKeysTest, EscapeClosesTheDocumentsAndTheSearchLogs) {
   openActiveWindow();
   folder.write("SearchLogs/amour.html", "<html><body>amour</body></html>");
   form->mOverviewofOrvanne_Click();
-  form->ShowSearchLogs();
-  for (QWidget* window : {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->ViewerWindow)}) {
+  form->Search->ShowSearchLogs();
+  for (QWidget* window :
+       {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->Search->ViewerWindow)}) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     window->activateWindow();
@@ -175,13 +176,13 @@ TEST_F(ControlKeysTest, OptionButtonsTakeLeftAndRightOtherKeysMoveThePage) {
   openActiveWindow();
   form->pLineNo = 100;
   form->pGetDataFromFilePerPage();
-  form->OptionSearch->setFocus(Qt::TabFocusReason);
+  form->Search->OptionSearch->setFocus(Qt::TabFocusReason);
   key(Qt::Key_Right);
-  EXPECT_TRUE(form->OptionLocate->isChecked());
-  EXPECT_EQ(focused(), form->OptionLocate);
+  EXPECT_TRUE(form->Search->OptionLocate->isChecked());
+  EXPECT_EQ(focused(), form->Search->OptionLocate);
   key(Qt::Key_Left);
-  EXPECT_TRUE(form->OptionSearch->isChecked());
-  EXPECT_EQ(focused(), form->OptionSearch);
+  EXPECT_TRUE(form->Search->OptionSearch->isChecked());
+  EXPECT_EQ(focused(), form->Search->OptionSearch);
   EXPECT_EQ(form->pLineNo, 100);
   key(Qt::Key_Down);
   EXPECT_EQ(form->pLineNo, 101);
@@ -189,35 +190,33 @@ TEST_F(ControlKeysTest, OptionButtonsTakeLeftAndRightOtherKeysMoveThePage) {
 
 TEST_F(ControlKeysTest, ALocateRunFromTheKeysLeavesTheKeyboardOnTheLocatedVerse) {
   openActiveWindow();
-  form->OptionLocate->click();
-  form->Text1->setText(QStringLiteral("terre"));
-  const auto located = [this] {
-    return form->Selection->Shape1->isVisible() && form->FindFromLine == form->Selection->SelStartLine + 1;
-  };
+  form->Search->OptionLocate->click();
+  form->Search->Text1->setText(QStringLiteral("terre"));
+  const auto located = [this] { return form->Selection->Shape1->isVisible() && form->FindFromLine == form->Selection->SelStartLine + 1; };
   // Enter in the search box.
-  form->Text1->setFocus();
+  form->Search->Text1->setFocus();
   key(Qt::Key_Return);
   ASSERT_TRUE(located());
   EXPECT_EQ(form->pLineNo, form->Selection->SelStartLine);
   EXPECT_EQ(focused(), form->PictureMessages);
   // A click on the button leaves the keyboard where it was.
-  form->Text1->setFocus();
+  form->Search->Text1->setFocus();
   const int first = form->Selection->SelStartLine;
-  click(form->CommandSearch);
+  click(form->Search->CommandSearch);
   EXPECT_GT(form->Selection->SelStartLine, first);
-  EXPECT_EQ(focused(), form->Text1);
+  EXPECT_EQ(focused(), form->Search->Text1);
   // Space on the button reached with Tab.
   tab(3);
-  ASSERT_EQ(focused(), form->CommandSearch);
-  QTest::keyClick(form->CommandSearch, Qt::Key_Space);
+  ASSERT_EQ(focused(), form->Search->CommandSearch);
+  QTest::keyClick(form->Search->CommandSearch, Qt::Key_Space);
   EXPECT_EQ(focused(), form->PictureMessages);
   // A Search leaves the keyboard in the search box.
-  form->OptionSearch->click();
-  form->Text1->setFocus();
+  form->Search->OptionSearch->click();
+  form->Search->Text1->setFocus();
   dialogs.answers = {MsgAnswer::Cancel};
   key(Qt::Key_Return);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(focused(), form->Text1);
+  EXPECT_EQ(focused(), form->Search->Text1);
 }
 
 TEST_F(ControlKeysTest, SpaceAndEnterPressThePicturesThatServeAsButtons) {

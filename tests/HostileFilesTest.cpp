@@ -18,6 +18,7 @@
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -69,7 +70,7 @@ TEST_F(HostileFilesTest, UnreadableFilesAreReportedAtStartAndLeftAsTheyWereAtExi
     EXPECT_TRUE(anyPromptNames(boxes, fresh.file(name))) << name;
     // Something new to save, which must not replace what was never read.
     BookmarkItems::append(*form->Bookmarks->List2, "new~new");
-    form->Text2->setPlainText("new history");
+    form->Search->Text2->setPlainText("new history");
     boxes.shown.clear();
     form->Form_QueryUnload();
     form->Form_Unload();
@@ -87,7 +88,7 @@ TEST_F(HostileFilesTest, AFullDiskAtExitKeepsEveryFileAndSaysSo) {
   folder.write("BookmarksLumivar.dat", bookmarks);
   folder.write("SearchLumivar.dat", history);
   openWindow();
-  form->Text2->setPlainText("new search");
+  form->Search->Text2->setPlainText("new search");
   {
     FullDisk full;
     // A bookmark change that cannot be saved is tried again at exit.
@@ -139,12 +140,12 @@ TEST_F(HostileFilesTest, AnyHistoryFileSettlesAfterOneStartAndExit) {
     const std::string context = bytes.toPercentEncoding().toStdString();
     folder.write("SearchLumivar.dat", bytes);
     openWindow();
-    const QString shown = textBoxText(*form->Text2);
+    const QString shown = textBoxText(*form->Search->Text2);
     form->Form_Unload();
     const std::optional<QByteArray> first =
         folder.exists("SearchLumivar.dat") ? std::optional(folder.read("SearchLumivar.dat")) : std::nullopt;
     openWindow();
-    EXPECT_EQ(textBoxText(*form->Text2), first ? shown : QString()) << context;
+    EXPECT_EQ(textBoxText(*form->Search->Text2), first ? shown : QString()) << context;
     form->Form_Unload();
     const std::optional<QByteArray> second =
         folder.exists("SearchLumivar.dat") ? std::optional(folder.read("SearchLumivar.dat")) : std::nullopt;
@@ -244,7 +245,7 @@ TEST_F(HostileFilesTest, TextOverItsFilesLimitIsNotSavedAndTheOldFileStays) {
   editor.Text1->setPlainText(QString(TextFiles::kNotesFileLimit - 1, u'n'));  // with its CR LF: one byte over
   editor.CommandSave_Click();
   openWindow();
-  form->Text2->setPlainText(QString(TextFiles::kHistoryFileLimit - 3, u'h'));  // with its quotes and CR LF
+  form->Search->Text2->setPlainText(QString(TextFiles::kHistoryFileLimit - 3, u'h'));  // with its quotes and CR LF
   form->Form_Unload();
   QStringList prompts;
   for (const auto& box : dialogs.shown) prompts << box.prompt;

@@ -8,6 +8,7 @@
 #include "platform/EventLabel.h"
 #include "platform/ShapeBox.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "tests/KeyboardFixture.h"
 
 class MenuKeysTest : public KeyboardFixture {
@@ -47,7 +48,7 @@ TEST_F(MenuKeysTest, TitlesOpenWithAltAndTheirLetterOrF10AndEscapeGivesTheKeyboa
                         {Qt::Key_D, Qt::AltModifier, 2, "Our Lady of Orvanne"},
                         {Qt::Key_F10, Qt::NoModifier, 0, "Copy Text to Clipboard"}};
   for (const Case& c : cases) {
-    form->Text1->setFocus();
+    form->Search->Text1->setFocus();
     key(c.key, c.modifiers);
     EXPECT_EQ(form->OpenMenuIndex, c.title);
     EXPECT_TRUE(form->Picture4->isVisible());
@@ -57,13 +58,13 @@ TEST_F(MenuKeysTest, TitlesOpenWithAltAndTheirLetterOrF10AndEscapeGivesTheKeyboa
     key(Qt::Key_Escape);
     EXPECT_EQ(form->OpenMenuIndex, 999);
     EXPECT_FALSE(form->Picture4->isVisible());
-    EXPECT_EQ(focused(), form->Text1);
+    EXPECT_EQ(focused(), form->Search->Text1);
   }
   // The key of the open title closes it too.
   key(Qt::Key_F, Qt::AltModifier);
   key(Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(form->OpenMenuIndex, 999);
-  EXPECT_EQ(focused(), form->Text1);
+  EXPECT_EQ(focused(), form->Search->Text1);
 }
 
 TEST_F(MenuKeysTest, UpDownHomeAndEndChooseRowsRoundThePanelAndEnterRunsTheRow) {
@@ -182,14 +183,14 @@ TEST_F(MenuKeysTest, TheTextSizesAreChosenInTheirPanelWhichGivesTheKeyboardBackT
 
 TEST_F(MenuKeysTest, ThePointerClosingAPanelGivesTheKeyboardBackAndCtrlKeysStillWork) {
   openActiveWindow();
-  form->Text1->setFocus();
+  form->Search->Text1->setFocus();
   key(Qt::Key_D, Qt::AltModifier);
   key(Qt::Key_Plus, Qt::ControlModifier);  // a command of its own, not the panel's
   EXPECT_EQ(form->PageFontSize, 13);
   // The pointer onto the page closes the panel.
   send(page(), QEvent::MouseMove, pixels(400, rowY(3)), Qt::NoButton, Qt::NoButton);
   EXPECT_FALSE(form->Picture4->isVisible());
-  EXPECT_EQ(focused(), form->Text1);
+  EXPECT_EQ(focused(), form->Search->Text1);
 }
 
 // The window goes with a panel and the sizes open and the keyboard in them:

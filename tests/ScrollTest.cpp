@@ -11,6 +11,7 @@
 #include "app/Module1.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "platform/Twips.h"
+#include "search/SearchPanel.h"
 #include "tests/support/MainWindowFixture.h"
 
 using ScrollTest = MainWindowFixture;
@@ -130,7 +131,7 @@ TEST_F(ScrollTest, PageKeysWorkWhateverHasTheKeyboardButTextBoxesAndAnOpenList) 
   const std::vector<Case> cases = {
       {form->Bookmarks->CommandBookmark, true},
       {form->PictureMessages, true},
-      {form->Text2, false},
+      {form->Search->Text2, false},
       {form->TextScrollTimer, false},
       {form->ListBooks, false},
   };

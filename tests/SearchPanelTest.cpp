@@ -20,6 +20,7 @@
 #include "platform/MaskShape.h"
 #include "platform/TextBoxText.h"
 #include "search/LoweredText.h"
+#include "search/SearchPanel.h"
 #include "search/SearchPattern.h"
 #include "search/TextSearch.h"
 #include "selection/PageSelection.h"
@@ -41,8 +42,8 @@ int verseLines(const QString& searchText, const std::optional<QString>& book = s
 class SearchPanelTest : public MainWindowFixture {
  protected:
   void run(const QString& searchText) {
-    form->Text1->setText(searchText);
-    form->CommandSearch_Click();
+    form->Search->Text1->setText(searchText);
+    form->Search->CommandSearch_Click();
   }
   void showChapter(const QString& heading) {
     form->pLineNo = headingLine(heading);
@@ -55,7 +56,7 @@ class SearchPanelTest : public MainWindowFixture {
       if (!Module1::Text.SourceLines[++line].isEmpty()) ++found;
     return line;
   }
-  QString history() const { return textBoxText(*form->Text2); }
+  QString history() const { return textBoxText(*form->Search->Text2); }
   QStringList prompts() const {
     QStringList shown;
     for (const auto& box : dialogs.shown) shown << box.prompt;
@@ -101,9 +102,9 @@ TEST_F(SearchPanelTest, SearchWritesThePageAndTheAnswerDecidesWhatIsSavedAndShow
       EXPECT_EQ(folder.read(logs + '/' + c.savedAs), page) << c.name;
     }
     EXPECT_EQ(QDir(folder.file(logs)).count() - 2, c.savedAs.isEmpty() ? 0u : 1u) << c.name;
-    EXPECT_EQ(form->ViewerWindow != nullptr, c.viewerShown) << c.name;
+    EXPECT_EQ(form->Search->ViewerWindow != nullptr, c.viewerShown) << c.name;
     if (c.viewerShown) {
-      Form7& viewer = *form->ViewerWindow;
+      Form7& viewer = *form->Search->ViewerWindow;
       EXPECT_TRUE(viewer.isVisible());
       EXPECT_EQ(viewer.windowTitle(), "Search Logs");
       EXPECT_EQ(viewer.WebBrowser1->LocationURL(), shownPage) << c.name;
@@ -123,18 +124,18 @@ TEST_F(SearchPanelTest, NothingFoundSaysSoAndOffersNothing) {
   run("zzqxw");
   EXPECT_EQ(prompts(), QStringList{kNoMatch});
   EXPECT_TRUE(folder.read("SearchLog.html").contains("Search Text Found in 0 Verses"));
-  EXPECT_EQ(form->ViewerWindow, nullptr);
+  EXPECT_EQ(form->Search->ViewerWindow, nullptr);
   EXPECT_EQ(history(), "");
 }
 
 TEST_F(SearchPanelTest, ABookLimitedSearchKeepsToTheCurrentBook) {
   openWindow();
   showChapter("Evangile de St Jean - Chapitre 3");
-  form->CheckBook->click();
+  form->Search->CheckBook->click();
   dialogs.answers = {MsgAnswer::No};
   run("la");
   const QString page = QString::fromLatin1(folder.read("SearchLog.html"));
-  EXPECT_EQ(form->SearchBook, "Evangile de St Jean ");
+  EXPECT_EQ(form->Search->SearchBook, "Evangile de St Jean ");
   EXPECT_GT(page.count("<a href="), 1);
   EXPECT_EQ(page.count("<a href=\"#Evangile de St Jean - Chapitre "), page.count("<a href="));
   EXPECT_TRUE(page.contains(QStringLiteral("Found in %1 Verses").arg(verseLines("la", "Evangile de St Jean "))));
@@ -154,11 +155,11 @@ TEST_F(SearchPanelTest, LocateTwiceOnAOneVerseTextAsksToRestartAndFindsItAgain) 
   const int verse = verseLine("Evangile de St Jean - Chapitre 2", 5);
   const QString text = Module1::Text.SourceLines[verse].mid(4).toUpper();
   ASSERT_EQ(verseLines(text), 1) << text.toStdString();
-  form->OptionLocate->click();
-  form->Text1->setText(text);
+  form->Search->OptionLocate->click();
+  form->Search->Text1->setText(text);
   for (const MsgAnswer restart : {MsgAnswer::Yes, MsgAnswer::No}) {
     form->FindFromLine = 1;
-    form->CommandSearch_Click();
+    form->Search->CommandSearch_Click();
     EXPECT_EQ(form->pLineNo, verse);
     EXPECT_EQ(form->Selection->SelStartLine, verse);
     EXPECT_EQ(form->Selection->SelEndLine, verse);
@@ -174,14 +175,14 @@ TEST_F(SearchPanelTest, LocateTwiceOnAOneVerseTextAsksToRestartAndFindsItAgain) 
     dialogs.shown.clear();
     dialogs.answers = {restart};
     form->pLineNo = 1;
-    form->CommandSearch_Click();
+    form->Search->CommandSearch_Click();
     ASSERT_EQ(prompts(), QStringList{kEndOfText});
     EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(form->pLineNo, restart == MsgAnswer::Yes ? verse : 1);
   }
-  EXPECT_EQ(form->LocateHits, 3);
+  EXPECT_EQ(form->Search->LocateHits, 3);
   EXPECT_EQ(history(), text + "\n");
-  EXPECT_EQ(form->ViewerWindow, nullptr);
+  EXPECT_EQ(form->Search->ViewerWindow, nullptr);
 }
 
 TEST_F(SearchPanelTest, TheHistoryTakesEachTextOnce) {
@@ -197,15 +198,15 @@ TEST_F(SearchPanelTest, TheSearchBoxRefusesLineBreaksAndAnEmptyTextDoesNothing) 
   openWindow();
   for (const QString& typed : QStringList{"la\r\nparole", "la\nparole", "la\r"}) {
     dialogs.shown.clear();
-    form->Text1->setText(typed);
-    EXPECT_EQ(form->Text1->text(), "") << typed.toStdString();
+    form->Search->Text1->setText(typed);
+    EXPECT_EQ(form->Search->Text1->text(), "") << typed.toStdString();
     EXPECT_EQ(prompts(), QStringList{"Text cannot contain carriage return"});
   }
   dialogs.shown.clear();
   const int top = form->pLineNo;
-  for (QRadioButton* mode : {form->OptionSearch, form->OptionLocate}) {
+  for (QRadioButton* mode : {form->Search->OptionSearch, form->Search->OptionLocate}) {
     mode->click();
-    form->CommandSearch_Click();
+    form->Search->CommandSearch_Click();
   }
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(folder.exists("SearchLog.html"));
@@ -214,34 +215,34 @@ TEST_F(SearchPanelTest, TheSearchBoxRefusesLineBreaksAndAnEmptyTextDoesNothing) 
 
 TEST_F(SearchPanelTest, DoubleClicksCopyFromTheHistory) {
   openWindow();
-  form->Text2->setPlainText("amour\nla parole\n");
+  form->Search->Text2->setPlainText("amour\nla parole\n");
   // A double click on a history word puts that word in the search box.
-  QTextCursor word(form->Text2->document()->findBlockByNumber(1));
+  QTextCursor word(form->Search->Text2->document()->findBlockByNumber(1));
   word.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 5);
-  const QPoint at = form->Text2->cursorRect(word).center();
-  QTest::mouseDClick(form->Text2->viewport(), Qt::LeftButton, {}, at);
-  EXPECT_EQ(form->Text1->text(), "parole");
+  const QPoint at = form->Search->Text2->cursorRect(word).center();
+  QTest::mouseDClick(form->Search->Text2->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(form->Search->Text1->text(), "parole");
   // A double click in the search box takes the history's selection, or clears.
-  QTextCursor selection(form->Text2->document());
+  QTextCursor selection(form->Search->Text2->document());
   selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  form->Text2->setTextCursor(selection);
-  QTest::mouseDClick(form->Text1, Qt::LeftButton);
-  EXPECT_EQ(form->Text1->text(), "amour");
-  EXPECT_FALSE(form->Text2->textCursor().hasSelection());
-  QTest::mouseDClick(form->Text1, Qt::LeftButton);
-  EXPECT_EQ(form->Text1->text(), "");
+  form->Search->Text2->setTextCursor(selection);
+  QTest::mouseDClick(form->Search->Text1, Qt::LeftButton);
+  EXPECT_EQ(form->Search->Text1->text(), "amour");
+  EXPECT_FALSE(form->Search->Text2->textCursor().hasSelection());
+  QTest::mouseDClick(form->Search->Text1, Qt::LeftButton);
+  EXPECT_EQ(form->Search->Text1->text(), "");
 }
 
 TEST_F(SearchPanelTest, LocateKeepsToTheBookChosen) {
   openWindow();
-  form->OptionLocate->click();
-  form->CheckBook->click();
+  form->Search->OptionLocate->click();
+  form->Search->CheckBook->click();
   form->ListBooks->setCurrentItem(form->ListBooks->findItems("Evangile de St Jean ", Qt::MatchExactly).first());
   form->ListBooks_Click();
-  EXPECT_EQ(form->LocateBook, "Evangile de St Jean ");
-  EXPECT_EQ(form->LocateHeadingBook, "Evangile de St Jean ");
-  form->Text1->setText("la");
-  form->CommandSearch_Click();
+  EXPECT_EQ(form->Search->LocateBook, "Evangile de St Jean ");
+  EXPECT_EQ(form->Search->LocateHeadingBook, "Evangile de St Jean ");
+  form->Search->Text1->setText("la");
+  form->Search->CommandSearch_Click();
   EXPECT_GE(form->pLineNo, headingLine("Evangile de St Jean - Chapitre 1"));
   EXPECT_LT(form->pLineNo, headingLine("Evangile de St Jean - Chapitre 2"));
 }
@@ -257,7 +258,7 @@ TEST_F(SearchPanelTest, ALogNameIsAPlainFileNameInsideSearchLogs) {
     EXPECT_TRUE(dialogs.shown[1].prompt.contains("cannot be used for a search log")) << name.toStdString();
     EXPECT_EQ(dialogs.inputDefaults, (QStringList{"parole", name}));
     dialogs.inputDefaults.clear();
-    EXPECT_EQ(form->ViewerWindow->WebBrowser1->LocationURL(), folder.file("SearchLog.html"));
+    EXPECT_EQ(form->Search->ViewerWindow->WebBrowser1->LocationURL(), folder.file("SearchLog.html"));
     EXPECT_EQ(QDir(folder.file("SearchLogs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_EQ(QDir(folder.path()).entryList({"*escape*"}, QDir::AllEntries | QDir::Hidden), QStringList());
@@ -276,7 +277,7 @@ TEST_F(SearchPanelTest, ALogThatCannotBeWrittenIsReportedAndNothingIsShown) {
   EXPECT_EQ(dialogs.shown[1].prompt, "The folder \"" + folder.file("SearchLogs") +
                                          "\" cannot be made: a file of that name is in the way. Search logs cannot "
                                          "be saved until it is moved or removed.");
-  EXPECT_EQ(form->ViewerWindow, nullptr);
+  EXPECT_EQ(form->Search->ViewerWindow, nullptr);
   EXPECT_EQ(folder.read("SearchLogs"), "a file where the folder was");
 }
 
@@ -285,13 +286,13 @@ TEST_F(SearchPanelTest, AQuoteInTheHistoryIsTakenOutAtOnceWithAWord) {
       "The search history cannot contain a double quote (\"): its file would end the history there. The quote was "
       "taken out.");
   openWindow();
-  form->Text2->setPlainText("amour\n");
-  form->Text2->moveCursor(QTextCursor::End);
-  QTest::keyClicks(form->Text2, "la \"parole\"");
+  form->Search->Text2->setPlainText("amour\n");
+  form->Search->Text2->moveCursor(QTextCursor::End);
+  QTest::keyClicks(form->Search->Text2, "la \"parole\"");
   EXPECT_EQ(history(), "amour\nla parole");
   EXPECT_EQ(prompts(), QStringList(2, refused));
   dialogs.shown.clear();
-  form->Text2->insertPlainText("\n\"gr\u00E2ce\" et \"paix\"\n");  // as a paste does
+  form->Search->Text2->insertPlainText("\n\"gr\u00E2ce\" et \"paix\"\n");  // as a paste does
   EXPECT_EQ(history(), QStringLiteral("amour\nla parole\ngr\u00E2ce et paix\n"));
   EXPECT_EQ(prompts(), QStringList{refused});
   // Nothing after a quote is lost at the next start.
@@ -310,7 +311,7 @@ TEST_F(SearchPanelTest, CharactersTheHistoryFileCannotHoldAreNamedBeforeItIsSave
     ScriptedDialogs boxes;
     fresh.write("SearchLumivar.dat", "\"avant\"\r\n");
     openWindow();
-    form->Text2->setPlainText(QStringLiteral("\u03A9 \u4E2D\u6587 \U0001F600 gr\u00E2ce"));
+    form->Search->Text2->setPlainText(QStringLiteral("\u03A9 \u4E2D\u6587 \U0001F600 gr\u00E2ce"));
     boxes.answers = {c.answer};
     form->Form_Unload();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -339,7 +340,7 @@ TEST_F(SearchPanelTest, AHistoryFileWithoutQuotesIsReportedAndKept) {
   EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
   EXPECT_TRUE(dialogs.shown.empty());
   openWindow();
-  form->Text2->setPlainText("parole\n");
+  form->Search->Text2->setPlainText("parole\n");
   dialogs.shown.clear();
   form->Form_Unload();
   EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
@@ -356,7 +357,7 @@ TEST_F(SearchPanelTest, ASearchLogsLinkedElsewhereKeepsTheLogsThere) {
   dialogs.inputs = {"parole"};
   run("parole");
   EXPECT_TRUE(QFileInfo(elsewhere.filePath("parole.html")).isFile());
-  Form7& viewer = *form->ViewerWindow;
+  Form7& viewer = *form->Search->ViewerWindow;
   ASSERT_EQ(viewer.File1->count(), 1);
   viewer.File1->setCurrentRow(0);
   dialogs.answers = {MsgAnswer::Yes};

@@ -19,6 +19,7 @@
 #include "platform/EndProgram.h"
 #include "platform/InstanceLock.h"
 #include "platform/ShapeBox.h"
+#include "search/SearchPanel.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <sched.h>
@@ -154,8 +155,8 @@ TEST_F(StartupTest, ASearchLogsThatIsNoFolderIsNamedAndTheReaderRunsOn) {
     // A search log then cannot be saved, and the same words say why.
     boxes.answers = {MsgAnswer::Yes};
     boxes.inputs = {"parole"};
-    form->Text1->setText("parole");
-    form->CommandSearch_Click();
+    form->Search->Text1->setText("parole");
+    form->Search->CommandSearch_Click();
     ASSERT_EQ(boxes.shown.size(), 3u) << c.name;
     EXPECT_EQ(boxes.shown[2].prompt, expected) << c.name;
     EXPECT_FALSE(QFileInfo(fresh.file("SearchLogs")).isDir()) << c.name;
@@ -192,7 +193,7 @@ TEST_F(StartupTest, LoadCreatesFoldersReadsUserFilesAndDrawsTheFirstPage) {
   EXPECT_EQ(form->windowTitle(), "La Sainte Bible");
   EXPECT_EQ(form->Bookmarks->List2->count(), 3);
   EXPECT_EQ(form->Bookmarks->List2->item(1)->text(), "");
-  EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("grâce\npaix"));
+  EXPECT_EQ(form->Search->Text2->toPlainText(), QStringLiteral("grâce\npaix"));
   EXPECT_EQ(form->pLineNo, 1);
   EXPECT_EQ(form->PageFontSize, 12);
   EXPECT_TRUE(form->mSmall->isChecked());
@@ -207,7 +208,7 @@ TEST_F(StartupTest, ExitWritesBookmarksBackUnchangedAndTheHistoryAsOneQuotedFiel
   folder.write("View1.html", "x");
   folder.write("TmpSearch.html", "x");
   openWindow();
-  form->Text2->setPlainText(QStringLiteral("lumière\nparole"));
+  form->Search->Text2->setPlainText(QStringLiteral("lumière\nparole"));
   form->Form_Unload();
   EXPECT_EQ(programEnds, 1);
   EXPECT_EQ(folder.read("BookmarksLumivar.dat"), bookmarks);
@@ -223,7 +224,7 @@ TEST_F(StartupTest, AnEmptyBookmarkListAndAShortHistoryLeaveNoFile) {
     openWindow();
     dialogs.answers = {MsgAnswer::Yes};
     form->Bookmarks->mClearList_Click();
-    form->Text2->setPlainText(history);
+    form->Search->Text2->setPlainText(history);
     form->Form_Unload();
     EXPECT_FALSE(folder.exists("BookmarksLumivar.dat"));
     EXPECT_FALSE(folder.exists("SearchLumivar.dat")) << history.toStdString();

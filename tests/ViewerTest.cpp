@@ -17,6 +17,7 @@
 #include "search/LogLink.h"
 #include "search/LoweredText.h"
 #include "search/ResultsPage.h"
+#include "search/SearchPanel.h"
 #include "search/TextSearch.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -49,12 +50,12 @@ class ViewerTest : public MainWindowFixture {
     page.chapter(kHeading);
     logPath = folder.file("SearchLogs/log.html");
     folder.write("SearchLogs/log.html", bytes.isEmpty() ? page.close(0) : bytes);
-    if (!form->ViewerWindow) {
-      form->ShowSearchLogs();
-      form->ViewerWindow->File1->setCurrentRow(0);
-      form->ViewerWindow->File1_Click();
+    if (!form->Search->ViewerWindow) {
+      form->Search->ShowSearchLogs();
+      form->Search->ViewerWindow->File1->setCurrentRow(0);
+      form->Search->ViewerWindow->File1_Click();
     }
-    Form7& viewer = *form->ViewerWindow;
+    Form7& viewer = *form->Search->ViewerWindow;
     viewer.WebBrowser1->Navigate(logPath);
     QCoreApplication::processEvents();
     return viewer;
@@ -155,16 +156,16 @@ TEST_F(ViewerTest, OwnNavigationsAreNotLinks) {
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(viewer.WebBrowser1->findChild<QTextBrowser*>()->viewport(), &leave);
   dialogs.answers = {MsgAnswer::No};
-  form->Text1->setText("la");
-  form->CommandSearch_Click();
+  form->Search->Text1->setText("la");
+  form->Search->CommandSearch_Click();
   EXPECT_EQ(viewer.WebBrowser1->LocationURL(), folder.file("SearchLog.html"));
   EXPECT_TRUE(viewer.WebBrowser2->isHidden());
 }
 
 TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
   openWindow();
-  form->ShowSearchLogs();
-  EXPECT_EQ(form->ViewerWindow, nullptr);
+  form->Search->ShowSearchLogs();
+  EXPECT_EQ(form->Search->ViewerWindow, nullptr);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt, "No Search Logs Found. Create and Save a Search Log first.");
   folder.write("SearchLogs/b.html", "b");
@@ -172,8 +173,8 @@ TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
   folder.write("SearchLogs/notes.txt", "n");
   form->LabelMenu_MouseMove(1);
   form->ImageMenu_Click(1);
-  ASSERT_NE(form->ViewerWindow, nullptr);
-  Form7& viewer = *form->ViewerWindow;
+  ASSERT_NE(form->Search->ViewerWindow, nullptr);
+  Form7& viewer = *form->Search->ViewerWindow;
   EXPECT_TRUE(viewer.isVisible());
   EXPECT_EQ(viewer.windowTitle(), "Search Logs");
   ASSERT_EQ(viewer.File1->count(), 2);
@@ -182,15 +183,15 @@ TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
   EXPECT_TRUE(viewer.WebBrowser1->isHidden());
   EXPECT_TRUE(viewer.Check1->isHidden());
   QDir(folder.file("SearchLogs")).removeRecursively();
-  form->ShowSearchLogs();
-  EXPECT_EQ(form->ViewerWindow, nullptr);
+  form->Search->ShowSearchLogs();
+  EXPECT_EQ(form->Search->ViewerWindow, nullptr);
 }
 
 // A tooltip that looks like markup is read as rich text: it must show the
 // name as it is, tags and entities and blanks included.
 TEST_F(ViewerTest, LogNamesShowInTheirTooltipAsTheyAre) {
   showLog("la");
-  Form7& viewer = *form->ViewerWindow;
+  Form7& viewer = *form->Search->ViewerWindow;
   for (const QString& name : {QStringLiteral("<b>Gras<b>.html"), QStringLiteral("a &amp; <i>b<i>  c.html"),
                              QStringLiteral("<img src=x>.html")}) {
     folder.write("SearchLogs/" + name, "x");

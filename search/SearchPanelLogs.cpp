@@ -1,6 +1,7 @@
 // After a Search: the offer to keep the results page as a named search log,
 // and the viewer window that shows it. Also the View panel's "Search Logs".
-#include "app/Form1.h"
+#include "search/SearchPanel.h"
+
 #include "app/Module1.h"
 #include "export/Form7.h"
 #include "platform/Dialogs.h"
@@ -35,7 +36,7 @@ std::optional<QString> askLogName(const QString& searchText) {
 
 }  // namespace
 
-void Form1::OfferSearchLog(const QByteArray& page, const QString& searchText) {
+void SearchPanel::OfferSearchLog(const QByteArray& page, const QString& searchText) {
   const MsgAnswer answer = MsgBox(QStringLiteral("Search Completed. Do you want to Save it to a File?"),
                                   MsgButtons::YesNoCancel, QStringLiteral("Search"), MsgIcon::Information);
   if (answer == MsgAnswer::Cancel) return;
@@ -50,20 +51,20 @@ void Form1::OfferSearchLog(const QByteArray& page, const QString& searchText) {
 
 // The path of the saved log; empty when the user cancelled the name (the
 // results page is shown then); nothing when the log could not be written.
-std::optional<QString> Form1::SaveSearchLog(const QByteArray& page, const QString& searchText) {
+std::optional<QString> SearchPanel::SaveSearchLog(const QByteArray& page, const QString& searchText) {
   const std::optional<QString> name = askLogName(searchText);
   if (!name) return QString();
   return SearchLogFile::save(*name, page);
 }
 
-void Form1::OpenViewerOn(const QString& page) {
-  if (!ViewerWindow) ViewerWindow = new Form7(*this);
+void SearchPanel::OpenViewerOn(const QString& page) {
+  if (!ViewerWindow) ViewerWindow = new Form7(window_);
   ViewerWindow->ShowSearchPage(page, SearchLogsFolder::path());
 }
 
-void Form1::ShowSearchLogs() {
+void SearchPanel::ShowSearchLogs() {
   delete ViewerWindow;
-  ViewerWindow = new Form7(*this);
+  ViewerWindow = new Form7(window_);
   ViewerWindow->File1->setPattern(QStringLiteral("*.html"));
   ViewerWindow->File1->setPath(SearchLogsFolder::path());
   if (ViewerWindow->File1->count() > 0) {

@@ -1,17 +1,16 @@
-// The search panel: the search box and its history, Search and Locate.
+// The search panel: Search and Locate, and the search box's rules.
+#include "search/SearchPanel.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "corpus/CorpusLines.h"
 #include "platform/Dialogs.h"
-#include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
 #include "platform/UserFile.h"
 #include "search/LoweredText.h"
@@ -24,71 +23,40 @@ namespace {
 // A line break of any system counts as the carriage return the box refuses.
 bool holdsLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
 
-// What is selected in the history, a line break across lines kept (the
-// search box then refuses it).
-QString selectedHistory(const QPlainTextEdit& history) {
-  return history.textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-}
-
 }  // namespace
 
-QString Form1::CurrentBookName() const { return CorpusLines::bookName(LabelButtom->text()); }
+QString SearchPanel::CurrentBookName() const { return CorpusLines::bookName(window_.LabelButtom->text()); }
 
-void Form1::FollowBookForLocate() {
+void SearchPanel::FollowBookForLocate() {
   if (!CheckBook->isChecked() || !OptionLocate->isChecked()) return;
   LocateBook = CurrentBookName();
   LocateHeadingBook = LocateBook;
 }
 
-void Form1::Text1_Change() {
+void SearchPanel::Text1_Change() {
   if (holdsLineBreak(Text1->text())) {
     Text1->clear();  // itself a change: the steps below run for the empty text
     MsgBox(QStringLiteral("Text cannot contain carriage return"));
     return;
   }
   FollowBookForLocate();
-  Selection->HideSelection();
-  FindFromLine = 1;
+  window_.Selection->HideSelection();
+  window_.FindFromLine = 1;
 }
 
-void Form1::LabelGoto_Click() {
+void SearchPanel::LabelGoto_Click() {
   OptionLocate->click();
   Text1_Change();
 }
 
-void Form1::OptionLocate_Click() { FollowBookForLocate(); }
+void SearchPanel::OptionLocate_Click() { FollowBookForLocate(); }
 
-void Form1::CheckBook_Click() {
-  FindFromLine = 1;
+void SearchPanel::CheckBook_Click() {
+  window_.FindFromLine = 1;
   FollowBookForLocate();
 }
 
-void Form1::Text1_DblClick() {
-  const QString selected = selectedHistory(*Text2);
-  QTextCursor cursor = Text2->textCursor();
-  cursor.clearSelection();
-  Text2->setTextCursor(cursor);
-  Text1->setText(selected);
-}
-
-void Form1::Text2_DblClick() { Text1->setText(selectedHistory(*Text2)); }
-
-// The history's file keeps it between two double quotes, so a quote in it
-// would end the history there at the next start: one typed or pasted is
-// taken out at once, with a word, as the search box refuses a line break.
-void Form1::Text2_Change() {
-  QTextDocument& history = *Text2->document();
-  QTextCursor quote = history.find(QStringLiteral("\""));
-  if (quote.isNull()) return;
-  QTextCursor oneEdit(&history);  // one change, undone as one
-  oneEdit.beginEditBlock();
-  for (; !quote.isNull(); quote = history.find(QStringLiteral("\""), quote)) quote.removeSelectedText();
-  oneEdit.endEditBlock();
-  MsgBox(QStringLiteral("The search history cannot contain a double quote (\"): its file would end the history there. "
-                        "The quote was taken out."));
-}
-
-void Form1::CommandSearch_Click() {
+void SearchPanel::CommandSearch_Click() {
   if (Text1->text().isEmpty()) return;
   if (OptionLocate->isChecked())
     LocateNext();
@@ -96,14 +64,7 @@ void Form1::CommandSearch_Click() {
     RunFullSearch();
 }
 
-void Form1::AddToHistory(const QString& searchText) {
-  if (textBoxText(*Text2).contains(CorpusLines::trimBlanks(searchText))) return;
-  Text2->moveCursor(QTextCursor::End);
-  Text2->insertPlainText(searchText + u'\n');
-  Text2->moveCursor(QTextCursor::End);
-}
-
-void Form1::RunFullSearch() {
+void SearchPanel::RunFullSearch() {
   const QString searchText = Text1->text();
   const bool bookLimited = CheckBook->isChecked();
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -122,15 +83,17 @@ void Form1::RunFullSearch() {
   if (outcome.allHits > 0) AddToHistory(searchText);
 }
 
-void Form1::LocateNext() {
+// Shows the next matching line at the top of the page, its verse number
+// highlighted; the next step starts below it.
+void SearchPanel::LocateNext() {
   const QString searchText = Text1->text();
   if (searchText.isEmpty()) return;
   const SearchPattern pattern(searchText);
-  TextSearch::LocateState state{std::max(FindFromLine, 1), LocateHeadingBook, LocateHits};
+  TextSearch::LocateState state{std::max(window_.FindFromLine, 1), LocateHeadingBook, LocateHits};
   std::optional<int> found;
   for (;;) {
     found = TextSearch::locateNext(LoweredText::ofLoadedText(), pattern, LocateBook, CheckBook->isChecked(), state);
-    FindFromLine = state.FindFromLine;
+    window_.FindFromLine = state.FindFromLine;
     LocateHeadingBook = state.LocateHeadingBook;
     LocateHits = state.LocateHits;
     if (found) break;
@@ -138,11 +101,11 @@ void Form1::LocateNext() {
       return;
     state.FindFromLine = 1;
   }
-  pLineNo = *found;
-  Selection->SelStartLine = *found;
-  Selection->SelEndLine = *found;
-  FindFromLine = *found + 1;
-  pGetDataFromFilePerPage();
-  Selection->ShowVerseNumberHighlight();
+  window_.pLineNo = *found;
+  window_.Selection->SelStartLine = *found;
+  window_.Selection->SelEndLine = *found;
+  window_.FindFromLine = *found + 1;
+  window_.pGetDataFromFilePerPage();
+  window_.Selection->ShowVerseNumberHighlight();
   if (LocateHits > 0) AddToHistory(searchText);
 }
