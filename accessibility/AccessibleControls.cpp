@@ -18,6 +18,7 @@
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
@@ -105,7 +106,7 @@ void describePageControls(Form1& form) {
 void describePaintedButtons(Form1& form) {
   describe({{form.PictureDropBooksList, "Show books"},
             {form.PictureDropChapList, "Show chapters"},
-            {form.ImageSwitchViews, "Switch view"},
+            {form.Html->ImageSwitchViews, "Switch view"},
             {form.ImageCopy, "Copy selection"},
             {form.ImageChaptCopy, "Copy chapter"},
             {form.ImagePaste, "Paste into notes"},
@@ -115,9 +116,9 @@ void describePaintedButtons(Form1& form) {
 }
 
 void describeMenuBar(Form1& form) {
-  describe({{form.CommandToolBar[0], "Back"},
-            {form.CommandToolBar[1], "Forward"},
-            {form.WebBrowser1, "HTML view"},
+  describe({{form.Html->CommandToolBar[0], "Back"},
+            {form.Html->CommandToolBar[1], "Forward"},
+            {form.Html->WebBrowser1, "HTML view"},
             {form.CheckCopyChapter, "Copy the whole chapter"},
             {form.CheckSaveBook, "Save the current book as HTML"},
             {form.CheckSaveChapter, "Save the current chapter as HTML"},

@@ -15,6 +15,7 @@
 #include "app/ScratchFiles.h"
 #include "bookmarks/BookmarkItems.h"
 #include "corpus/CorpusTitle.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
@@ -91,7 +92,7 @@ bool Form1::CreateWorkingFolders() {
 void Form1::Form_Load() {
   if (!CreateWorkingFolders()) return;
   ReportMissingInstanceLock();
-  WebBrowser1->Navigate(QStringLiteral("about:blank"));
+  Html->WebBrowser1->Navigate(QStringLiteral("about:blank"));
   const QString title = EmbeddedResources::string101();
   LabelTitle->setText(title);
   LabelTitle->adjustSize();

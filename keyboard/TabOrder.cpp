@@ -10,27 +10,29 @@
 
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 
-TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
+TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.Html->WebBrowser1) {
   // Tab leaves the history box instead of typing into it.
   form.Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);
   for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
   for (QWidget* control : all)
-    if (!form.PictureMenu->isAncestorOf(control) && control != form.WebBrowser1)
+    if (!form.PictureMenu->isAncestorOf(control) && control != form.Html->WebBrowser1)
       covered_.emplace_back(control, control->focusPolicy());
-  form.WebBrowser1->installEventFilter(this);
+  form.Html->WebBrowser1->installEventFilter(this);
 }
 
 std::vector<QWidget*> TabOrder::order(const Form1& f) {
-  return {f.PictureMessages, f.ImageCopy,           f.ImageChaptCopy,      f.ImagePaste,
-          f.ImageCrollTimer, f.TextScrollTimer,     f.Text1,               f.OptionSearch,
-          f.OptionLocate,    f.CheckBook,           f.CommandSearch,       f.Text2,
-          f.Text3,           f.CommandBookmark,     f.CommandRename,       f.CommandDelete,
-          f.PictureList2Move[1], f.PictureList2Move[2], f.List2,           f.ImageSwitchViews,
-          f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,
-          f.ListBooks,       f.PictureDropChapList, f.ListChapters};
+  const HtmlView& view = *f.Html;
+  return {f.PictureMessages,        f.ImageCopy,              f.ImageChaptCopy,      f.ImagePaste,
+          f.ImageCrollTimer,        f.TextScrollTimer,        f.Text1,               f.OptionSearch,
+          f.OptionLocate,           f.CheckBook,              f.CommandSearch,       f.Text2,
+          f.Text3,                  f.CommandBookmark,        f.CommandRename,       f.CommandDelete,
+          f.PictureList2Move[1],    f.PictureList2Move[2],    f.List2,               view.ImageSwitchViews,
+          view.CommandToolBar[0],   view.CommandToolBar[1],   view.WebBrowser1,      f.PictureDropBooksList,
+          f.ListBooks,              f.PictureDropChapList,    f.ListChapters};
 }
 
 bool TabOrder::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,7 @@
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "soak/EventJournal.h"
 #include "soak/SoakText.h"
@@ -114,7 +115,7 @@ double UserEvents::weightOf(const QString& kind, bool nested) const {
     return shown(form->ImageCrollTimer) ? base : 0;
   if (kind == QLatin1String("rename box")) return shown(form->Text3) ? base : 0;
   if (kind == QLatin1String("Back or Forward"))
-    return shown(form->CommandToolBar[0]) || shown(form->CommandToolBar[1]) ? base : 0;
+    return shown(form->Html->CommandToolBar[0]) || shown(form->Html->CommandToolBar[1]) ? base : 0;
   if (kind == QLatin1String("notes window")) return shown(form->NotesWindow) ? base : 0;
   if (kind == QLatin1String("documents window")) return shown(form->DocumentsWindow) ? base : 0;
   if (kind == QLatin1String("viewer window")) return shown(form->ViewerWindow) ? base : 0;
@@ -157,7 +158,7 @@ QWidget* UserEvents::about() {
 std::vector<WebView*> UserEvents::webViewsShown(Form1* form) {
   std::vector<WebView*> views;
   if (!form) return views;
-  for (WebView* view : {form->WebBrowser1, form->DocumentsWindow ? form->DocumentsWindow->WebBrowser1 : nullptr,
+  for (WebView* view : {form->Html->WebBrowser1, form->DocumentsWindow ? form->DocumentsWindow->WebBrowser1 : nullptr,
                         form->ViewerWindow ? form->ViewerWindow->WebBrowser1 : nullptr,
                         form->ViewerWindow ? form->ViewerWindow->WebBrowser2 : nullptr})
     if (shown(view)) views.push_back(view);

@@ -18,6 +18,7 @@
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
 #include "selection/PrintedRow.h"
@@ -196,7 +197,7 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},
       {f.ListBooks, "Books", QAccessible::List},
       {f.ListChapters, "Chapters", QAccessible::List},
-      {f.ImageSwitchViews, "Switch view", QAccessible::Button},
+      {f.Html->ImageSwitchViews, "Switch view", QAccessible::Button},
   };
   for (const Case& c : cases) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(c.control);

@@ -19,6 +19,7 @@
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -31,7 +32,7 @@ class ControlKeysTest : public KeyboardFixture {
   std::vector<QWidget*> sidePanelAndBar() const {
     return {form->Text1,         form->OptionSearch,        form->CheckBook,           form->CommandSearch,
             form->Text2,         form->CommandBookmark,     form->CommandRename,       form->CommandDelete,
-            form->PictureList2Move[1], form->PictureList2Move[2], form->List2,      form->ImageSwitchViews,
+            form->PictureList2Move[1], form->PictureList2Move[2], form->List2,      form->Html->ImageSwitchViews,
             form->PictureDropBooksList, form->PictureDropChapList, form->PictureMessages};
   }
   // The keys go round the order and back again.
@@ -80,19 +81,19 @@ TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
 
 TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
   openActiveWindow();
-  form->mVHtml_Click(1);
-  form->ImageSwitchViews_Click();
-  form->mVHtml_Click(2);  // a second view: Back can be pressed
-  ASSERT_TRUE(form->WebBrowser1->isVisible());
-  QWidget* view = form->WebBrowser1->focusProxy();
-  const std::vector<QWidget*> seen = {form->ImageSwitchViews, form->CommandToolBar[0], view};
+  form->Html->mVHtml_Click(1);
+  form->Html->ImageSwitchViews_Click();
+  form->Html->mVHtml_Click(2);  // a second view: Back can be pressed
+  ASSERT_TRUE(form->Html->WebBrowser1->isVisible());
+  QWidget* view = form->Html->WebBrowser1->focusProxy();
+  const std::vector<QWidget*> seen = {form->Html->ImageSwitchViews, form->Html->CommandToolBar[0], view};
   for (int i = 0; i < 6; ++i) {
     tab();
     EXPECT_NE(std::find(seen.begin(), seen.end(), focused()), seen.end()) << focused()->metaObject()->className();
   }
-  form->ImageSwitchViews->setFocus();
+  form->Html->ImageSwitchViews->setFocus();
   key(Qt::Key_Space);  // back to the page
-  EXPECT_FALSE(form->WebBrowser1->isVisible());
+  EXPECT_FALSE(form->Html->WebBrowser1->isVisible());
   EXPECT_EQ(form->CommandBookmark->focusPolicy(), Qt::StrongFocus);  // clicks give it the keyboard again
   expectTabOrder(sidePanelAndBar());
 }
@@ -271,7 +272,7 @@ TEST_F(ControlKeysTest, AMenuAButtonOpensShowsUnderItFromTheKeysAndAtThePointerF
     QMenu* menu;
     int key;
   };
-  const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView, Qt::Key_Space},
+  const Case cases[] = {{form->Html->ImageSwitchViews, form->Html->mHTMLView, Qt::Key_Space},
                         {form->CommandDelete, form->mDelete, Qt::Key_Space},
                         {form->CommandDelete, form->mDelete, Qt::Key_Return},
                         {form->ImageCrollTimer, form->mScroll, Qt::Key_Enter}};

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/MaskShape.h"
 #include "speech/ReadAloud.h"
@@ -137,7 +138,7 @@ TEST_F(ReadAloudTest, AnEngineThatFailsStopsTheReadingWithAMessage) {
 
 TEST_F(ReadAloudTest, TheHiddenPageIsNotReadWhileTheHtmlViewShows) {
   openWindow();
-  form->WebBrowser1->show();
+  form->Html->WebBrowser1->show();
   readAloudKey();
   EXPECT_TRUE(engines.empty());
 }
