@@ -59,7 +59,7 @@ void Form1::LayoutWindow() {
         return placed;
       },
       [&] {
-        if (!Html->WebBrowser1->isVisible()) PictureScrollContainer->raise();
+        if (Html->CurrentView() == HtmlView::View::Page) PictureScrollContainer->raise();
         const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
         return setLeft(PictureTitle, scrollRight / 2 - Width(PictureTitle) / 2) &&
                place(Html->WebBrowser1, 0, Top(PictureMenu) + Height(PictureMenu), W,

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "export/HtmlView.h"
-#include "export/WebView.h"
 #include "platform/MaskShape.h"
 #include "speech/ReadAloud.h"
 #include "speech/ReadingScript.h"
@@ -138,7 +137,7 @@ TEST_F(ReadAloudTest, AnEngineThatFailsStopsTheReadingWithAMessage) {
 
 TEST_F(ReadAloudTest, TheHiddenPageIsNotReadWhileTheHtmlViewShows) {
   openWindow();
-  form->Html->WebBrowser1->show();
+  form->Html->mVHtml_Click(1);
   readAloudKey();
   EXPECT_TRUE(engines.empty());
 }
