@@ -19,6 +19,7 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
@@ -108,7 +109,7 @@ void describePageControls(Form1& form) {
 void describePaintedButtons(Form1& form) {
   describe({{form.PictureDropBooksList, "Show books"},
             {form.PictureDropChapList, "Show chapters"},
-            {form.ImageSwitchViews, "Switch view"},
+            {form.Html->ImageSwitchViews, "Switch view"},
             {form.Selection->ImageCopy, "Copy selection"},
             {form.Selection->ImageChaptCopy, "Copy chapter"},
             {form.Selection->ImagePaste, "Paste into notes"},
@@ -118,9 +119,9 @@ void describePaintedButtons(Form1& form) {
 }
 
 void describeMenuBar(Form1& form) {
-  describe({{form.CommandToolBar[0], "Back"},
-            {form.CommandToolBar[1], "Forward"},
-            {form.WebBrowser1, "HTML view"},
+  describe({{form.Html->CommandToolBar[0], "Back"},
+            {form.Html->CommandToolBar[1], "Forward"},
+            {form.Html->WebBrowser1, "HTML view"},
             {form.CheckCopyChapter, "Copy the whole chapter"},
             {form.CheckSaveBook, "Save the current book as HTML"},
             {form.CheckSaveChapter, "Save the current chapter as HTML"},

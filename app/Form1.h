@@ -16,11 +16,11 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class EventLabel;
+class HtmlView;
 class PaintedButton;
 class PageSelection;
 class ShapeBox;
 class SearchPanel;
-class WebView;
 class BookmarksPanel;
 class Form2;
 class Form3;
@@ -113,6 +113,8 @@ class Form1 : public PictureBox {
   void CommandScroll_MouseUp();
   void PictureScrollContainer_Resize();
   void StartAutoScroll();
+  // Automatic scrolling goes on where it was paused, if it runs at all.
+  void ResumeAutoScroll();
   void Timer3_Timer();
   void mScrollUp_Click();
   void mScrollDown_Click();
@@ -149,23 +151,8 @@ class Form1 : public PictureBox {
   int OpenMenuIndex = MenuPanels::kNoPanel;
 
   // --- HTML view and saves (export/) ---
-  void BuildHtmlView();
-  void mVHtml_Click(int index);
-  void ImageSwitchViews_Click();
-  void WebBrowser1_CommandStateChange(int command, bool enable);
-  void mSaveMessagestoHTMLFile_Click();
-  void mSaveMessagestoTextFile_Click();
-  int ViewFileCounter = 0;
-  // What the window shows: the printed page, or the web view over it.
-  enum class View { Page, Html };
-  View ShownView = View::Page;
-  PaintedButton* ImageSwitchViews = nullptr;
-  QLabel* ImageHtmlView = nullptr;
-  QLabel* ImageNormalView = nullptr;
-  QMenu* mHTMLView = nullptr;
-  std::array<QAction*, 5> mVHtml{};  // items 1 to 4
-  QAction* StepHTMLView = nullptr;
-  QAction* mOpeninBrowser = nullptr;
+  HtmlView* Html = nullptr;
+
   // --- Search and locate, search logs and their viewer (search/) ---
   SearchPanel* Search = nullptr;
 
@@ -196,8 +183,6 @@ class Form1 : public PictureBox {
   PaintedButton* PictureDropChapList = nullptr;
   QListWidget* ListBooks = nullptr;
   QListWidget* ListChapters = nullptr;
-  WebView* WebBrowser1 = nullptr;
-  std::array<QToolButton*, 2> CommandToolBar{};
   PictureBox* Picture8 = nullptr;
   PictureBox* Picture1 = nullptr;
   QLabel* LabelWidth = nullptr;
@@ -282,7 +267,6 @@ class Form1 : public PictureBox {
   void ArrowStep(int index);
   void RunFirstAutoScroll();
   void RestartTicks();
-  void ResumeAutoScroll();
   void DrawEndOfText(double y);
   RowFonts PrintHeading(const QString& line);
   RowFonts PrintVerseStart(const QString& line);
@@ -293,13 +277,4 @@ class Form1 : public PictureBox {
   bool CreateWorkingFolders();
   // The next text size up (1) or down (-1), as chosen in the sub-panel.
   void StepTextSize(int step);
-  // HTML view and saves (export/).
-  enum class SaveFormat { Html, Text };
-  void initHtmlView();
-  void connectHtmlView();
-  QString WriteViewFile(const QString& heading);
-  bool ShowStartPicture();
-  void ShowWebView();
-  void ShowPage();
-  void SaveScopedExport(SaveFormat format);
 };

@@ -11,7 +11,7 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/Artwork.h"
 #include "chrome/PaintedButton.h"
-#include "export/WebView.h"
+#include "export/HtmlView.h"
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
 #include "platform/Palette.h"
@@ -50,7 +50,7 @@ void Form1::initControls() {
   initTextSizePanel();
   initMenuItems();
   initTimers();
-  initHtmlView();
+  Html = new HtmlView(*this, PictureMenu);
 }
 
 void Form1::initTitleAndBars() {
@@ -114,8 +114,6 @@ void Form1::initPage() {
   TextScrollTimer->setToolTip(QStringLiteral("Delay"));
   Twips::resize(TextScrollTimer, 550, 270);
   TextScrollTimer->hide();
-  WebBrowser1 = new WebView(this);
-  WebBrowser1->hide();
   Picture1 = makePicture(this, kSurface);
   Picture1->hide();
   LabelWidth = new QLabel(QStringLiteral("Label3"), this);

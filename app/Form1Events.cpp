@@ -8,7 +8,6 @@
 
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
-#include "export/WebView.h"
 #include "platform/EventLabel.h"
 
 void Form1::connectEvents() {
@@ -24,15 +23,11 @@ void Form1::connectEvents() {
   }
   connect(ListBooks, &QListWidget::itemClicked, this, &Form1::ListBooks_Click);
   connect(ListChapters, &QListWidget::itemClicked, this, &Form1::ListChapters_Click);
-  connect(CommandToolBar[0], &QToolButton::clicked, WebBrowser1, &WebView::GoBack);
-  connect(CommandToolBar[1], &QToolButton::clicked, WebBrowser1, &WebView::GoForward);
-  connect(WebBrowser1, &WebView::StatusTextChange, this, &Form1::CloseMenus);
   // Pointing at the page, the title or the window's own surface closes menus.
   for (PictureBox* surface : {static_cast<PictureBox*>(this), PictureMessages, PictureTitle})
     connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
   connectScrollBar();
   connectMenus();
-  connectHtmlView();
 }
 
 void Form1::connectScrollBar() {

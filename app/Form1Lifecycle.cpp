@@ -11,6 +11,7 @@
 #include "app/ScratchFiles.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "corpus/CorpusTitle.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
@@ -83,7 +84,7 @@ bool Form1::CreateWorkingFolders() {
 void Form1::Form_Load() {
   if (!CreateWorkingFolders()) return;
   ReportMissingInstanceLock();
-  WebBrowser1->Navigate(QStringLiteral("about:blank"));
+  Html->WebBrowser1->Navigate(QStringLiteral("about:blank"));
   const QString title = EmbeddedResources::string101();
   LabelTitle->setText(title);
   LabelTitle->adjustSize();

@@ -9,7 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "export/WebView.h"
+#include "export/HtmlView.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
 #include "selection/PageSelection.h"
@@ -54,7 +54,7 @@ void Form1::wheelEvent(QWheelEvent* event) {
   const QPoint at = event->position().toPoint();
   // Under the web view the page is out of sight: a turn the view did not
   // use (at the end of its page) must not move the page.
-  const bool overPage = !WebBrowser1->isVisible() && PictureMessages->geometry().contains(at) &&
+  const bool overPage = Html->CurrentView() == HtmlView::View::Page && PictureMessages->geometry().contains(at) &&
                         !PictureFinfBookmark->geometry().contains(at);
   if (!overPage) {
     event->ignore();
@@ -102,7 +102,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+C and Ctrl+plus or minus are not shortcuts: a control that uses
   // them itself (a text box, a list, the HTML view) keeps them, and only
   // text boxes claim them from a shortcut.
-  if (usesItsOwnKey(widget, key->key()) || WebBrowser1->isVisible()) return false;
+  if (usesItsOwnKey(widget, key->key()) || Html->CurrentView() == HtmlView::View::Html) return false;
   if (key->matches(QKeySequence::Copy)) {
     Selection->CopyHighlight();
     return true;

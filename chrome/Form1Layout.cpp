@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Twips.h"
@@ -58,11 +59,11 @@ void Form1::LayoutWindow() {
         return placed;
       },
       [&] {
-        if (!WebBrowser1->isVisible()) PictureScrollContainer->raise();
+        if (Html->CurrentView() == HtmlView::View::Page) PictureScrollContainer->raise();
         const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
         return setLeft(PictureTitle, scrollRight / 2 - Width(PictureTitle) / 2) &&
-               place(WebBrowser1, 0, Top(PictureMenu) + Height(PictureMenu), W, H - Top(PictureMenu) -
-                                                                                 Height(PictureMenu));
+               place(Html->WebBrowser1, 0, Top(PictureMenu) + Height(PictureMenu), W,
+                     H - Top(PictureMenu) - Height(PictureMenu));
       },
       [&] {
         // In the smallest windows the history box closes up rather than

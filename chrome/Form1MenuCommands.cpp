@@ -11,6 +11,7 @@
 #include "chrome/MenuPanels.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
+#include "export/HtmlView.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/TextFiles.h"
@@ -37,8 +38,8 @@ void Form1::ImageMenu_Click(int index) {
   if (*command == MenuCommand::OverviewDocument || *command == MenuCommand::MessagesDocument) delete DocumentsWindow;
   switch (*command) {
     case MenuCommand::CopyText: Selection->mCopySelectedTexttoClipboard_Click(); break;
-    case MenuCommand::SaveHtml: mSaveMessagestoHTMLFile_Click(); break;
-    case MenuCommand::SaveText: mSaveMessagestoTextFile_Click(); break;
+    case MenuCommand::SaveHtml: Html->mSaveMessagestoHTMLFile_Click(); break;
+    case MenuCommand::SaveText: Html->mSaveMessagestoTextFile_Click(); break;
     case MenuCommand::Notes: mNotes_Click(); break;
     case MenuCommand::JumpToQuillbox: JumpToQuillbox(); break;
     case MenuCommand::About: mAbout_Click(); break;

@@ -11,30 +11,54 @@
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
 
-TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.WebBrowser1) {
+TabOrder::TabOrder(Form1& form) : QObject(&form), webView_(form.Html->WebBrowser1) {
   // Tab leaves the history box instead of typing into it.
   form.Search->Text2->setTabChangesFocus(true);
   const std::vector<QWidget*> all = order(form);
   for (size_t i = 0; i + 1 < all.size(); ++i) QWidget::setTabOrder(all[i], all[i + 1]);
   for (QWidget* control : all)
-    if (!form.PictureMenu->isAncestorOf(control) && control != form.WebBrowser1)
+    if (!form.PictureMenu->isAncestorOf(control) && control != form.Html->WebBrowser1)
       covered_.emplace_back(control, control->focusPolicy());
-  form.WebBrowser1->installEventFilter(this);
+  form.Html->WebBrowser1->installEventFilter(this);
 }
 
 std::vector<QWidget*> TabOrder::order(const Form1& f) {
+  const PageSelection& selection = *f.Selection;
   const SearchPanel& search = *f.Search;
-  return {f.PictureMessages, f.Selection->ImageCopy,           f.Selection->ImageChaptCopy,      f.Selection->ImagePaste,
-          f.ImageCrollTimer, f.TextScrollTimer,     search.Text1,          search.OptionSearch,
-          search.OptionLocate, search.CheckBook,    search.CommandSearch,  search.Text2,
-          f.Bookmarks->Text3,           f.Bookmarks->CommandBookmark,     f.Bookmarks->CommandRename,       f.Bookmarks->CommandDelete,
-          f.Bookmarks->PictureList2Move[1], f.Bookmarks->PictureList2Move[2], f.Bookmarks->List2,           f.ImageSwitchViews,
-          f.CommandToolBar[0], f.CommandToolBar[1], f.WebBrowser1,         f.PictureDropBooksList,
-          f.ListBooks,       f.PictureDropChapList, f.ListChapters};
+  const BookmarksPanel& bookmarks = *f.Bookmarks;
+  const HtmlView& view = *f.Html;
+  return {f.PictureMessages,
+          selection.ImageCopy,
+          selection.ImageChaptCopy,
+          selection.ImagePaste,
+          f.ImageCrollTimer,
+          f.TextScrollTimer,
+          search.Text1,
+          search.OptionSearch,
+          search.OptionLocate,
+          search.CheckBook,
+          search.CommandSearch,
+          search.Text2,
+          bookmarks.Text3,
+          bookmarks.CommandBookmark,
+          bookmarks.CommandRename,
+          bookmarks.CommandDelete,
+          bookmarks.PictureList2Move[1],
+          bookmarks.PictureList2Move[2],
+          bookmarks.List2,
+          view.ImageSwitchViews,
+          view.CommandToolBar[0],
+          view.CommandToolBar[1],
+          view.WebBrowser1,
+          f.PictureDropBooksList,
+          f.ListBooks,
+          f.PictureDropChapList,
+          f.ListChapters};
 }
 
 bool TabOrder::eventFilter(QObject* watched, QEvent* event) {

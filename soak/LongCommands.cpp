@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "search/SearchPanel.h"
 
 namespace {
@@ -32,8 +33,9 @@ bool mayStart(const QWidget* receiver, int key) {
                     (isEnter(key) && receiver == main.Search->Text1)))
     return true;
   // A view chosen in the HTML view's menu; Back and Forward over views.
-  if (qobject_cast<const QMenu*>(receiver) == main.mHTMLView && (key == 0 || isEnter(key))) return true;
-  if (key == 0 && (isOrInside(receiver, main.CommandToolBar[0]) || isOrInside(receiver, main.CommandToolBar[1])))
+  const HtmlView& view = *main.Html;
+  if (qobject_cast<const QMenu*>(receiver) == view.mHTMLView && (key == 0 || isEnter(key))) return true;
+  if (key == 0 && (isOrInside(receiver, view.CommandToolBar[0]) || isOrInside(receiver, view.CommandToolBar[1])))
     return true;
   // Anything in the viewer may show a log.
   return receiver->window() == main.Search->ViewerWindow.data();

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
+#include "export/HtmlView.h"
 #include "platform/EventLabel.h"
 #include "soak/EventJournal.h"
 #include "soak/UserEvents.h"
@@ -90,7 +91,7 @@ Gesture UserEvents::fileCheckBox(SoakRandom& random) {
 
 Gesture UserEvents::viewSwitch(SoakRandom& random) {
   Gesture gesture;
-  gesture.then(clickOn(onMain(&Form1::ImageSwitchViews), random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::Html, &HtmlView::ImageSwitchViews), random.fraction(),
                        random.fraction()));
   return gesture;
 }
@@ -99,7 +100,7 @@ Gesture UserEvents::toolBar(SoakRandom& random) {
   const int index = random.below(2);
   Gesture gesture;
   gesture.name = index == 0 ? QStringLiteral("Back") : QStringLiteral("Forward");
-  gesture.then(clickOn(onMain(&Form1::CommandToolBar, index), random.fraction(),
+  gesture.then(clickOn(onMain(&Form1::Html, &HtmlView::CommandToolBar, index), random.fraction(),
                        random.fraction()));
   return gesture;
 }

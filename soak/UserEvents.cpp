@@ -18,6 +18,7 @@
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "search/SearchPanel.h"
 #include "soak/EventJournal.h"
@@ -116,7 +117,7 @@ double UserEvents::weightOf(const QString& kind, bool nested) const {
     return shown(form->ImageCrollTimer) ? base : 0;
   if (kind == QLatin1String("rename box")) return shown(form->Bookmarks->Text3) ? base : 0;
   if (kind == QLatin1String("Back or Forward"))
-    return shown(form->CommandToolBar[0]) || shown(form->CommandToolBar[1]) ? base : 0;
+    return shown(form->Html->CommandToolBar[0]) || shown(form->Html->CommandToolBar[1]) ? base : 0;
   if (kind == QLatin1String("notes window")) return shown(form->NotesWindow) ? base : 0;
   if (kind == QLatin1String("documents window")) return shown(form->DocumentsWindow) ? base : 0;
   if (kind == QLatin1String("viewer window")) return shown(form->Search->ViewerWindow) ? base : 0;
@@ -159,7 +160,7 @@ QWidget* UserEvents::about() {
 std::vector<WebView*> UserEvents::webViewsShown(Form1* form) {
   std::vector<WebView*> views;
   if (!form) return views;
-  for (WebView* view : {form->WebBrowser1, form->DocumentsWindow ? form->DocumentsWindow->WebBrowser1 : nullptr,
+  for (WebView* view : {form->Html->WebBrowser1, form->DocumentsWindow ? form->DocumentsWindow->WebBrowser1 : nullptr,
                         form->Search->ViewerWindow ? form->Search->ViewerWindow->WebBrowser1 : nullptr,
                         form->Search->ViewerWindow ? form->Search->ViewerWindow->WebBrowser2 : nullptr})
     if (shown(view)) views.push_back(view);

@@ -8,7 +8,7 @@
 #include "accessibility/HighlightedLines.h"
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "export/WebView.h"
+#include "export/HtmlView.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "speech/SpeechEngine.h"
@@ -159,7 +159,7 @@ void ReadAloud::bringIntoView(const Utterance& utterance) {
 }
 
 // The hidden page is not read while the HTML view shows over it.
-bool ReadAloud::pageShown() const { return !form_.WebBrowser1->isVisible(); }
+bool ReadAloud::pageShown() const { return form_.Html->CurrentView() == HtmlView::View::Page; }
 
 bool ReadAloud::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ContextMenu && pageShown() &&

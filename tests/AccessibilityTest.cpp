@@ -19,6 +19,7 @@
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "platform/FileListBox.h"
 #include "platform/MaskShape.h"
 #include "search/SearchPanel.h"
@@ -199,7 +200,7 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},
       {f.ListBooks, "Books", QAccessible::List},
       {f.ListChapters, "Chapters", QAccessible::List},
-      {f.ImageSwitchViews, "Switch view", QAccessible::Button},
+      {f.Html->ImageSwitchViews, "Switch view", QAccessible::Button},
   };
   for (const Case& c : cases) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(c.control);

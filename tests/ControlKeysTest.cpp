@@ -20,6 +20,7 @@
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -32,10 +33,23 @@
 class ControlKeysTest : public KeyboardFixture {
  protected:
   std::vector<QWidget*> sidePanelAndBar() const {
-    return {form->Search->Text1,    form->Search->OptionSearch, form->Search->CheckBook, form->Search->CommandSearch,
-            form->Search->Text2,    form->Bookmarks->CommandBookmark,      form->Bookmarks->CommandRename,     form->Bookmarks->CommandDelete,
-            form->Bookmarks->PictureList2Move[1], form->Bookmarks->PictureList2Move[2], form->Bookmarks->List2,      form->ImageSwitchViews,
-            form->PictureDropBooksList, form->PictureDropChapList, form->PictureMessages};
+    const SearchPanel& search = *form->Search;
+    const BookmarksPanel& bookmarks = *form->Bookmarks;
+    return {search.Text1,
+            search.OptionSearch,
+            search.CheckBook,
+            search.CommandSearch,
+            search.Text2,
+            bookmarks.CommandBookmark,
+            bookmarks.CommandRename,
+            bookmarks.CommandDelete,
+            bookmarks.PictureList2Move[1],
+            bookmarks.PictureList2Move[2],
+            bookmarks.List2,
+            form->Html->ImageSwitchViews,
+            form->PictureDropBooksList,
+            form->PictureDropChapList,
+            form->PictureMessages};
   }
   // The keys go round the order and back again.
   void expectTabOrder(const std::vector<QWidget*>& order) {
@@ -83,19 +97,19 @@ TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
 
 TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
   openActiveWindow();
-  form->mVHtml_Click(1);
-  form->ImageSwitchViews_Click();
-  form->mVHtml_Click(2);  // a second view: Back can be pressed
-  ASSERT_TRUE(form->WebBrowser1->isVisible());
-  QWidget* view = form->WebBrowser1->focusProxy();
-  const std::vector<QWidget*> seen = {form->ImageSwitchViews, form->CommandToolBar[0], view};
+  form->Html->mVHtml_Click(1);
+  form->Html->ImageSwitchViews_Click();
+  form->Html->mVHtml_Click(2);  // a second view: Back can be pressed
+  ASSERT_TRUE(form->Html->WebBrowser1->isVisible());
+  QWidget* view = form->Html->WebBrowser1->focusProxy();
+  const std::vector<QWidget*> seen = {form->Html->ImageSwitchViews, form->Html->CommandToolBar[0], view};
   for (int i = 0; i < 6; ++i) {
     tab();
     EXPECT_NE(std::find(seen.begin(), seen.end(), focused()), seen.end()) << focused()->metaObject()->className();
   }
-  form->ImageSwitchViews->setFocus();
+  form->Html->ImageSwitchViews->setFocus();
   key(Qt::Key_Space);  // back to the page
-  EXPECT_FALSE(form->WebBrowser1->isVisible());
+  EXPECT_FALSE(form->Html->WebBrowser1->isVisible());
   EXPECT_EQ(form->Bookmarks->CommandBookmark->focusPolicy(), Qt::StrongFocus);  // clicks give it the keyboard again
   expectTabOrder(sidePanelAndBar());
 }
@@ -275,7 +289,7 @@ TEST_F(ControlKeysTest, AMenuAButtonOpensShowsUnderItFromTheKeysAndAtThePointerF
     QMenu* menu;
     int key;
   };
-  const Case cases[] = {{form->ImageSwitchViews, form->mHTMLView, Qt::Key_Space},
+  const Case cases[] = {{form->Html->ImageSwitchViews, form->Html->mHTMLView, Qt::Key_Space},
                         {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Space},
                         {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Return},
                         {form->ImageCrollTimer, form->mScroll, Qt::Key_Enter}};

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTextBrowser>
 
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -32,10 +33,10 @@ TEST_F(HtmlViewScaleTest, StartPictureIsAsSharpAsOnThePanel) {
   openWindow();
   ASSERT_EQ(form->devicePixelRatio(), 2);
   const QImage onPanel = form->Picture3->grab(form->Image4->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-  form->ImageSwitchViews_Click();
-  form->mHTMLView->close();
-  form->mVHtml[4]->trigger();
-  auto* browser = form->WebBrowser1->findChild<QTextBrowser*>();
+  form->Html->ImageSwitchViews_Click();
+  form->Html->mHTMLView->close();
+  form->Html->mVHtml[4]->trigger();
+  auto* browser = form->Html->WebBrowser1->findChild<QTextBrowser*>();
   const QImage shown = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_TRUE(holdsExactly(shown, onPanel));
 }

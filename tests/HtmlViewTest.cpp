@@ -14,6 +14,7 @@
 
 #include "chrome/PaintedButton.h"
 #include "export/HtmlPage.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/EventLabel.h"
@@ -28,19 +29,19 @@ class HtmlViewTest : public MainWindowFixture {
                            form->LabelButtom->text());
   }
   bool webViewShown() const {
-    return form->WebBrowser1->isVisible() && !form->LabelMenu[0]->isEnabled() && !form->LabelMenu[2]->isEnabled() &&
-           form->ImageSwitchViews->toolTip() == "Normal View";
+    return form->Html->WebBrowser1->isVisible() && !form->LabelMenu[0]->isEnabled() && !form->LabelMenu[2]->isEnabled() &&
+           form->Html->ImageSwitchViews->toolTip() == "Normal View";
   }
   bool pageShown() const {
-    return !form->WebBrowser1->isVisible() && form->LabelMenu[0]->isEnabled() && form->LabelMenu[2]->isEnabled() &&
-           form->ImageSwitchViews->toolTip() == "Html View";
+    return !form->Html->WebBrowser1->isVisible() && form->LabelMenu[0]->isEnabled() && form->LabelMenu[2]->isEnabled() &&
+           form->Html->ImageSwitchViews->toolTip() == "Html View";
   }
   // From the page: the switch pops up the menu, the user picks an item.
   void choose(int item) {
-    form->ImageSwitchViews_Click();
-    ASSERT_TRUE(form->mHTMLView->isVisible());
-    form->mHTMLView->close();
-    form->mVHtml[item]->trigger();
+    form->Html->ImageSwitchViews_Click();
+    ASSERT_TRUE(form->Html->mHTMLView->isVisible());
+    form->Html->mHTMLView->close();
+    form->Html->mVHtml[item]->trigger();
   }
   QStringList viewFiles() const { return QDir(folder.path()).entryList({"View*"}, QDir::Files, QDir::Name); }
   OpenedFiles opened;
@@ -54,25 +55,25 @@ TEST_F(HtmlViewTest, EachViewGetsANumberedFileKeptInHistoryUntilExit) {
     choose(item);
     const QString file = folder.file(QStringLiteral("View%1.html").arg(item));
     EXPECT_EQ(folder.read(QStringLiteral("View%1.html").arg(item)), expectedPage(scope)) << item;
-    EXPECT_EQ(form->WebBrowser1->LocationURL(), file);
+    EXPECT_EQ(form->Html->WebBrowser1->LocationURL(), file);
     EXPECT_TRUE(webViewShown()) << item;
     EXPECT_FALSE(folder.exists("tmp.hb"));
-    if (item < 3) form->ImageSwitchViews_Click();  // back to the page
+    if (item < 3) form->Html->ImageSwitchViews_Click();  // back to the page
     EXPECT_EQ(pageShown(), item < 3);
   }
   EXPECT_EQ(viewFiles(), QStringList({"View1.html", "View2.html", "View3.html"}));
-  EXPECT_TRUE(form->CommandToolBar[0]->isVisible() && form->CommandToolBar[0]->isEnabled());
-  EXPECT_FALSE(form->CommandToolBar[1]->isVisible() || form->CommandToolBar[1]->isEnabled());
-  form->CommandToolBar[0]->click();
-  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("View2.html"));
-  EXPECT_TRUE(form->CommandToolBar[1]->isVisible());
-  form->CommandToolBar[1]->click();
-  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("View3.html"));
+  EXPECT_TRUE(form->Html->CommandToolBar[0]->isVisible() && form->Html->CommandToolBar[0]->isEnabled());
+  EXPECT_FALSE(form->Html->CommandToolBar[1]->isVisible() || form->Html->CommandToolBar[1]->isEnabled());
+  form->Html->CommandToolBar[0]->click();
+  EXPECT_EQ(form->Html->WebBrowser1->LocationURL(), folder.file("View2.html"));
+  EXPECT_TRUE(form->Html->CommandToolBar[1]->isVisible());
+  form->Html->CommandToolBar[1]->click();
+  EXPECT_EQ(form->Html->WebBrowser1->LocationURL(), folder.file("View3.html"));
 
-  QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
+  QTest::mouseClick(form->Html->ImageSwitchViews, Qt::LeftButton);
   EXPECT_TRUE(pageShown());
-  EXPECT_FALSE(form->CommandToolBar[0]->isVisible());
-  EXPECT_FALSE(form->mHTMLView->isVisible());
+  EXPECT_FALSE(form->Html->CommandToolBar[0]->isVisible());
+  EXPECT_FALSE(form->Html->mHTMLView->isVisible());
   form->Form_Unload();
   EXPECT_TRUE(viewFiles().isEmpty());
 }
@@ -83,16 +84,16 @@ TEST_F(HtmlViewTest, LastViewShowsTheSidePictureFirstAndLaterTheLastPageShown) {
   EXPECT_EQ(folder.read("tmp.htm"),
             "<html>\r\n<body>\r\n<p align=\"center\"><img src=\"tmp.bmp\"></p>\r\n</body>\r\n</html>\r\n");
   EXPECT_TRUE(folder.read("tmp.bmp").startsWith("BM"));
-  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
+  EXPECT_EQ(form->Html->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
   EXPECT_TRUE(webViewShown());
 
-  form->ImageSwitchViews_Click();
+  form->Html->ImageSwitchViews_Click();
   choose(1);
-  form->CommandToolBar[0]->click();  // back to the picture: the last page shown
-  form->ImageSwitchViews_Click();
+  form->Html->CommandToolBar[0]->click();  // back to the picture: the last page shown
+  form->Html->ImageSwitchViews_Click();
   choose(4);
-  EXPECT_EQ(form->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
-  EXPECT_TRUE(form->CommandToolBar[1]->isVisible());  // forward to the chapter
+  EXPECT_EQ(form->Html->WebBrowser1->LocationURL(), folder.file("tmp.htm"));
+  EXPECT_TRUE(form->Html->CommandToolBar[1]->isVisible());  // forward to the chapter
   EXPECT_EQ(viewFiles(), QStringList({"View1.html"}));
   form->Form_Unload();
   EXPECT_FALSE(folder.exists("tmp.htm") || folder.exists("tmp.bmp"));
@@ -100,33 +101,33 @@ TEST_F(HtmlViewTest, LastViewShowsTheSidePictureFirstAndLaterTheLastPageShown) {
 
 TEST_F(HtmlViewTest, BrowserOptionHandsTheNumberedFileToTheBrowserAndStaysOnThePage) {
   openWindow();
-  form->mOpeninBrowser->trigger();
-  EXPECT_TRUE(form->mOpeninBrowser->isChecked());
+  form->Html->mOpeninBrowser->trigger();
+  EXPECT_TRUE(form->Html->mOpeninBrowser->isChecked());
   choose(2);
   EXPECT_EQ(opened.paths, QStringList({folder.file("View1.html")}));
   EXPECT_EQ(folder.read("View1.html"), expectedPage(ExportScope::Book));
   EXPECT_TRUE(pageShown());
-  form->mOpeninBrowser->trigger();
-  EXPECT_FALSE(form->mOpeninBrowser->isChecked());
+  form->Html->mOpeninBrowser->trigger();
+  EXPECT_FALSE(form->Html->mOpeninBrowser->isChecked());
 }
 
 TEST_F(HtmlViewTest, SwitchOnThePageOffersTheScopesWithNoChoiceMarked) {
   openWindow();
   // As an earlier choice of "Current Book" left it.
-  form->mVHtml[2]->setCheckable(true);
-  form->mVHtml[2]->setChecked(true);
-  QTest::mouseClick(form->ImageSwitchViews, Qt::LeftButton);
-  ASSERT_TRUE(form->mHTMLView->isVisible());
+  form->Html->mVHtml[2]->setCheckable(true);
+  form->Html->mVHtml[2]->setChecked(true);
+  QTest::mouseClick(form->Html->ImageSwitchViews, Qt::LeftButton);
+  ASSERT_TRUE(form->Html->mHTMLView->isVisible());
   QStringList captions;
-  for (QAction* item : form->mHTMLView->actions()) {
+  for (QAction* item : form->Html->mHTMLView->actions()) {
     captions << (item->isSeparator() ? "-" : item->text());
     EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
     // The views are commands: only the option shows a check box.
-    EXPECT_EQ(item->isCheckable(), item == form->mOpeninBrowser) << item->text().toStdString();
+    EXPECT_EQ(item->isCheckable(), item == form->Html->mOpeninBrowser) << item->text().toStdString();
   }
   EXPECT_EQ(captions, QStringList({"Current Chapter", "Current Book", "Lumivar", "Last View", "-",
                                    "Open in Browser Option"}));
-  form->mHTMLView->close();  // no choice: nothing happens
+  form->Html->mHTMLView->close();  // no choice: nothing happens
   EXPECT_TRUE(pageShown());
   EXPECT_TRUE(viewFiles().isEmpty());
 }
@@ -149,7 +150,7 @@ TEST_F(HtmlViewTest, WhileTheViewShowsTheKeysAndTheWheelAreItsOwn) {
   const int top = form->pLineNo;
   choose(3);  // the whole text, long enough to scroll
   ASSERT_TRUE(webViewShown());
-  auto* browser = form->WebBrowser1->findChild<QTextBrowser*>();
+  auto* browser = form->Html->WebBrowser1->findChild<QTextBrowser*>();
   EXPECT_EQ(form->focusWidget(), browser);
   const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
@@ -172,7 +173,7 @@ TEST_F(HtmlViewTest, WhileTheViewShowsTheKeysAndTheWheelAreItsOwn) {
   };
   if (!turn(browser->viewport(), at)) turn(form.get(), browser->viewport()->mapTo(form.get(), at));
   EXPECT_EQ(form->pLineNo, top);
-  form->ImageSwitchViews_Click();  // back to the page, which has the keys again
+  form->Html->ImageSwitchViews_Click();  // back to the page, which has the keys again
   EXPECT_TRUE(pageShown());
   EXPECT_EQ(form->focusWidget(), form->PictureMessages);
 }
@@ -188,7 +189,7 @@ TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
   ASSERT_TRUE(webViewShown());
   EXPECT_FALSE(form->ListBooks->isVisible());
   EXPECT_FALSE(form->Timer3->isActive());
-  form->ImageSwitchViews_Click();
+  form->Html->ImageSwitchViews_Click();
   EXPECT_TRUE(form->Timer3->isActive());
   form->mStopScroll_Click();
 }

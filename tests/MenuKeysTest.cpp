@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/ShapeBox.h"
@@ -207,8 +208,8 @@ TEST_F(MenuKeysTest, TheWindowClosesWithAPanelOpenFromTheKeys) {
 
 TEST_F(MenuKeysTest, WhileTheHtmlViewShowsTheTitlesStayClosed) {
   openActiveWindow();
-  form->mVHtml_Click(1);
-  ASSERT_TRUE(form->WebBrowser1->isVisible());
+  form->Html->mVHtml_Click(1);
+  ASSERT_TRUE(form->Html->WebBrowser1->isVisible());
   for (int letter : {Qt::Key_F, Qt::Key_V, Qt::Key_D}) {
     key(letter, Qt::AltModifier);
     EXPECT_EQ(form->OpenMenuIndex, 999);

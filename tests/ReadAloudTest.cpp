@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "export/WebView.h"
+#include "export/HtmlView.h"
 #include "platform/MaskShape.h"
 #include "selection/PageSelection.h"
 #include "speech/ReadAloud.h"
@@ -138,7 +138,7 @@ TEST_F(ReadAloudTest, AnEngineThatFailsStopsTheReadingWithAMessage) {
 
 TEST_F(ReadAloudTest, TheHiddenPageIsNotReadWhileTheHtmlViewShows) {
   openWindow();
-  form->WebBrowser1->show();
+  form->Html->mVHtml_Click(1);
   readAloudKey();
   EXPECT_TRUE(engines.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "app/Module1.h"
 #include "export/HtmlPage.h"
+#include "export/HtmlView.h"
 #include "export/TextExport.h"
 #include "export/WebView.h"
 #include "platform/EmbeddedResources.h"
@@ -77,7 +78,7 @@ TEST_F(SavesTest, SavingAgainReplacesTheEarlierFileAndCancelOpensNothing) {
   const QString name = chapter() + ".txt";
   folder.write(name, "an earlier save");
   dialogs.answers = {MsgAnswer::Cancel};
-  form->mSaveMessagestoTextFile_Click();
+  form->Html->mSaveMessagestoTextFile_Click();
   EXPECT_EQ(folder.read(name), TextExport::build(corpus(), ExportScope::Chapter, chapter()));
   EXPECT_EQ(QDir(folder.path()).entryList({"*.txt"}, QDir::Files), QStringList({name}));
   EXPECT_TRUE(opened.paths.isEmpty());
@@ -86,13 +87,13 @@ TEST_F(SavesTest, SavingAgainReplacesTheEarlierFileAndCancelOpensNothing) {
 TEST_F(SavesTest, NothingIsWrittenWithoutACurrentChapter) {
   openWindow();
   form->LabelButtom->clear();
-  form->mSaveMessagestoHTMLFile_Click();
-  form->mSaveMessagestoTextFile_Click();
-  form->mVHtml_Click(1);
+  form->Html->mSaveMessagestoHTMLFile_Click();
+  form->Html->mSaveMessagestoTextFile_Click();
+  form->Html->mVHtml_Click(1);
   ASSERT_EQ(dialogs.shown.size(), 3u);
   for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.prompt, "Select Text First");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
-  EXPECT_FALSE(form->WebBrowser1->isVisible());
+  EXPECT_FALSE(form->Html->WebBrowser1->isVisible());
 }
 
 TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
@@ -125,10 +126,10 @@ TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
     c.prepare();
     dialogs.shown.clear();
     if (c.textKeptInWorkingFile) {
-      form->mSaveMessagestoHTMLFile_Click();
+      form->Html->mSaveMessagestoHTMLFile_Click();
     } else {
       FullDisk full;
-      form->mSaveMessagestoHTMLFile_Click();
+      form->Html->mSaveMessagestoHTMLFile_Click();
     }
     ASSERT_EQ(dialogs.shown.size(), 1u) << c.name;
     const QString prompt = dialogs.shown[0].prompt;

@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "export/HtmlPage.h"
+#include "export/HtmlView.h"
 #include "export/OpenWithDefaultProgram.h"
 #include "export/ScopedSave.h"
 #include "export/TextExport.h"
@@ -21,13 +22,13 @@ ExportScope scopeOf(const QToolButton* chapterBox, const QToolButton* bookBox) {
 
 }  // namespace
 
-void Form1::mSaveMessagestoHTMLFile_Click() { SaveScopedExport(SaveFormat::Html); }
+void HtmlView::mSaveMessagestoHTMLFile_Click() { SaveScopedExport(SaveFormat::Html); }
 
-void Form1::mSaveMessagestoTextFile_Click() { SaveScopedExport(SaveFormat::Text); }
+void HtmlView::mSaveMessagestoTextFile_Click() { SaveScopedExport(SaveFormat::Text); }
 
-void Form1::SaveScopedExport(SaveFormat format) {
-  CloseMenus();
-  const QString heading = LabelButtom->text();
+void HtmlView::SaveScopedExport(SaveFormat format) {
+  window_.CloseMenus();
+  const QString heading = window_.LabelButtom->text();
   if (heading.isEmpty()) {
     MsgBox(QStringLiteral("Select Text First"));
     return;
@@ -36,7 +37,8 @@ void Form1::SaveScopedExport(SaveFormat format) {
   const ExportWriter writer = html ? &HtmlPage::build : &TextExport::build;
   const QString extension = html ? QStringLiteral(".html") : QStringLiteral(".txt");
   const ExportScope scope =
-      html ? scopeOf(CheckSaveChapter, CheckSaveBook) : scopeOf(CheckSaveChapterText, CheckSaveBookText);
+      html ? scopeOf(window_.CheckSaveChapter, window_.CheckSaveBook)
+           : scopeOf(window_.CheckSaveChapterText, window_.CheckSaveBookText);
   // The session ends (and reports any failure) before the question below.
   const std::optional<QString> target = saveScopedExport(writer, extension, scope, heading);
   if (!target) return;

@@ -13,6 +13,7 @@
 #include "chrome/PaintedButton.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
+#include "export/HtmlView.h"
 #include "export/OpenWithDefaultProgram.h"
 #include "export/PictureDensity.h"
 #include "export/WebView.h"
@@ -32,14 +33,14 @@ const QStringList kStartPictureLines = {
 
 }  // namespace
 
-void Form1::mVHtml_Click(int index) {
+void HtmlView::mVHtml_Click(int index) {
   mVHtml[index]->setCheckable(true);
   mVHtml[index]->setChecked(true);
   BuildHtmlView();
 }
 
-void Form1::BuildHtmlView() {
-  const QString heading = LabelButtom->text();
+void HtmlView::BuildHtmlView() {
+  const QString heading = window_.LabelButtom->text();
   if (heading.isEmpty()) {
     MsgBox(QStringLiteral("Select Text First"));
     return;
@@ -64,7 +65,7 @@ void Form1::BuildHtmlView() {
 
 // Each view gets a file of its own, kept until exit, so the web view's
 // history can go back to it.
-QString Form1::WriteViewFile(const QString& heading) {
+QString HtmlView::WriteViewFile(const QString& heading) {
   const ExportScope scope = mVHtml[1]->isChecked()   ? ExportScope::Chapter
                             : mVHtml[2]->isChecked() ? ExportScope::Book
                                                      : ExportScope::WholeText;
@@ -75,12 +76,12 @@ QString Form1::WriteViewFile(const QString& heading) {
   return session.write(viewFile, page, TextFiles::Durability::Scratch, viewFile) ? viewFile : QString();
 }
 
-bool Form1::ShowStartPicture() {
+bool HtmlView::ShowStartPicture() {
   const QString page = Module1::appFile(QStringLiteral("tmp.htm"));
   // The picture as it shows on its panel: a bitmap holds no transparency.
   // At every pixel of the screen, so that the view shows it as sharp and
   // as big as the panel does at any scale.
-  QImage picture = Picture3->grab(Image4->geometry()).toImage();
+  QImage picture = window_.Picture3->grab(window_.Image4->geometry()).toImage();
   PictureDensity::declare(picture);
   if (!writeOwnFile(page, TextFiles::joinLines(kStartPictureLines), TextFiles::Durability::Scratch) ||
       !writeOwnFile(Module1::appFile(QStringLiteral("tmp.bmp")), bitmapBytes(picture), TextFiles::Durability::Scratch))
@@ -93,21 +94,21 @@ bool Form1::ShowStartPicture() {
 // The view covers the page: nothing may move the page out of sight (the
 // next view or save would take a chapter the user never saw), so automatic
 // scrolling waits, the lists over the page close and the keys go to the view.
-void Form1::ShowWebView() {
-  for (EventLabel* title : LabelMenu) title->setEnabled(false);
+void HtmlView::ShowWebView() {
+  for (EventLabel* title : window_.LabelMenu) title->setEnabled(false);
   ShownView = View::Html;
   ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
-  Timer3->stop();
-  ListBooks->hide();
-  ListChapters->hide();
+  window_.Timer3->stop();
+  window_.ListBooks->hide();
+  window_.ListChapters->hide();
   WebBrowser1->setVisible(true);
   WebBrowser1->raise();
   WebBrowser1->setFocus();
 }
 
-void Form1::ImageSwitchViews_Click() {
-  Selection->HideSelection();
+void HtmlView::ImageSwitchViews_Click() {
+  window_.Selection->HideSelection();
   if (ShownView == View::Html) {
     ShowPage();
     return;
@@ -119,18 +120,18 @@ void Form1::ImageSwitchViews_Click() {
   mHTMLView->popup(MenuPlace::forButton(*ImageSwitchViews));
 }
 
-void Form1::ShowPage() {
+void HtmlView::ShowPage() {
   ShownView = View::Page;
   ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
-  for (EventLabel* title : LabelMenu) title->setEnabled(true);
+  for (EventLabel* title : window_.LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
   // The keys move the page again, and automatic scrolling goes on.
-  PictureMessages->setFocus();
-  ResumeAutoScroll();
+  window_.PictureMessages->setFocus();
+  window_.ResumeAutoScroll();
 }
 
-void Form1::WebBrowser1_CommandStateChange(int command, bool enable) {
+void HtmlView::WebBrowser1_CommandStateChange(int command, bool enable) {
   WebView::ShowCommandState(CommandToolBar, command, enable);
 }

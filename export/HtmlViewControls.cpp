@@ -1,5 +1,5 @@
-// The view switch on the menu bar, its pop-up menu and the web view's Back
-// and Forward buttons.
+// The HTML view's controls: the web view over the page, the view switch on
+// the menu bar, its pop-up menu and the web view's Back and Forward buttons.
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "chrome/PaintedButton.h"
+#include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/Shade.h"
@@ -56,22 +57,29 @@ void engraveWhenDisabled(QLabel* label) {
 
 }  // namespace
 
-void Form1::initHtmlView() {
-  ImageHtmlView = makePictureHolder(PictureMenu, Artwork::Icon::Html, QStringLiteral("Html View"));
-  ImageNormalView = makePictureHolder(PictureMenu, Artwork::Icon::Book, QStringLiteral("Normal View"));
-  ImageSwitchViews = new PaintedButton(PictureMenu);
+HtmlView::HtmlView(Form1& window, QWidget* menuBar) : QObject(&window), window_(window) {
+  initHtmlView(menuBar);
+  connectHtmlView();
+}
+
+void HtmlView::initHtmlView(QWidget* menuBar) {
+  WebBrowser1 = new WebView(&window_);
+  WebBrowser1->hide();
+  ImageHtmlView = makePictureHolder(menuBar, Artwork::Icon::Html, QStringLiteral("Html View"));
+  ImageNormalView = makePictureHolder(menuBar, Artwork::Icon::Book, QStringLiteral("Normal View"));
+  ImageSwitchViews = new PaintedButton(menuBar);
   ImageSwitchViews->setAlignment(Qt::AlignCenter);
   ImageSwitchViews->setCursor(Qt::PointingHandCursor);
   ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
   Twips::place(ImageSwitchViews, kSwitchLeft, kButtonTop, kButtonSize, kButtonSize);
-  CommandToolBar[0] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowUp, QStringLiteral("Back"));
-  CommandToolBar[1] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
+  CommandToolBar[0] = makeHistoryButton(menuBar, Artwork::Icon::ArrowUp, QStringLiteral("Back"));
+  CommandToolBar[1] = makeHistoryButton(menuBar, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
   Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
   Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
-  for (EventLabel* title : LabelMenu) engraveWhenDisabled(title);
+  for (EventLabel* title : window_.LabelMenu) engraveWhenDisabled(title);
 
-  mHTMLView = new QMenu(QStringLiteral("HTMLView"), this);
+  mHTMLView = new QMenu(QStringLiteral("HTMLView"), &window_);
   const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
   // The four views are commands: their check mark carries the choice into
   // the build once chosen (mVHtml_Click), and no empty box shows before them.
@@ -81,9 +89,12 @@ void Form1::initHtmlView() {
   mOpeninBrowser->setCheckable(true);  // each click toggles it; not saved
 }
 
-void Form1::connectHtmlView() {
-  connect(ImageSwitchViews, &PaintedButton::clicked, this, &Form1::ImageSwitchViews_Click);
-  connect(ImageSwitchViews, &PaintedButton::mouseMoved, this, &Form1::CloseMenus);
+void HtmlView::connectHtmlView() {
+  connect(CommandToolBar[0], &QToolButton::clicked, WebBrowser1, &WebView::GoBack);
+  connect(CommandToolBar[1], &QToolButton::clicked, WebBrowser1, &WebView::GoForward);
+  connect(WebBrowser1, &WebView::StatusTextChange, &window_, &Form1::CloseMenus);
+  connect(ImageSwitchViews, &PaintedButton::clicked, this, &HtmlView::ImageSwitchViews_Click);
+  connect(ImageSwitchViews, &PaintedButton::mouseMoved, &window_, &Form1::CloseMenus);
   for (int i = 1; i <= 4; ++i) connect(mVHtml[i], &QAction::triggered, this, [this, i] { mVHtml_Click(i); });
-  connect(WebBrowser1, &WebView::CommandStateChange, this, &Form1::WebBrowser1_CommandStateChange);
+  connect(WebBrowser1, &WebView::CommandStateChange, this, &HtmlView::WebBrowser1_CommandStateChange);
 }
