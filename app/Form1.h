@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
 #include "reader/PageLayout.h"
@@ -19,9 +18,9 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class MaskShape;
+class MenuBar;
 class EventLabel;
 class PaintedButton;
-class ShapeBox;
 class WebView;
 class Form2;
 class Form3;
@@ -61,6 +60,9 @@ class Form1 : public PictureBox {
   int pLineNo = 1;
   void pGetDataFromFilePerPage();
   void ComputePageMetrics();
+  // The page in another text size, measured and drawn again.
+  void SetPageFontSize(int points);
+  int PageFontSize = 12;
 
   int LineHeight = 0;
   int LinesPerPage = 0;
@@ -116,14 +118,9 @@ class Form1 : public PictureBox {
   void mDeleteSelected_Click();
   void mClearList_Click();
 
-  // --- Layout and text size (chrome/) ---
+  // --- Layout (chrome/) ---
   void LayoutWindow();
   void TimerResize_Timer();
-  void mSmall_Click();
-  void mMedium_Click();
-  void mLarge_Click();
-  void Label8_Click(int index);
-  void Label8_MouseMove(int index);
   void PaintMenuBar();
   void PaintBottomBar();
   void PaintPageEdge();
@@ -131,8 +128,6 @@ class Form1 : public PictureBox {
   void PaintTrack();
   void CentreSidePicture();
   void PaintResizedChrome();  // what a resize repaints besides the page
-  int PageFontSize = 12;
-  QString TextSize = QStringLiteral("Small");
   bool FirstActivationDone = false;
 
   // --- Scroll bar and automatic scrolling (chrome/) ---
@@ -160,23 +155,8 @@ class Form1 : public PictureBox {
   int AutoScrollStep = 0;
   bool AutoScrollPrimed = false;
 
-  // --- Menu bar and panels (chrome/) ---
-  void CloseMenus();
-  // What the pointer over a title, a row or a size does, and the keys do too.
-  void OpenMenu(int title);
-  void ChooseMenuRow(int row);
-  void ChooseTextSize(int index);
-  void LabelMenu_MouseMove(int index);
-  void ImageMenu_MouseMove(int index);
-  void ImageMenu_Click(int index);
-  void ImageMenuArrow_MouseMove();
-  void OpenTextSizePanel();
-  void JumpToQuillbox();
-  void mAbout_Click();
-  void mNotes_Click();
-  void mOverviewofOrvanne_Click();
-  void ShowMessagesDocument();
-  int OpenMenuIndex = MenuPanels::kNoPanel;
+  // --- Menu bar, its panels and the text sizes (chrome/) ---
+  MenuBar* Menus = nullptr;
 
   // --- HTML view and saves (export/) ---
   void BuildHtmlView();
@@ -230,7 +210,6 @@ class Form1 : public PictureBox {
 
   // --- Controls ---
   PictureBox* PictureMenu = nullptr;
-  std::array<EventLabel*, 3> LabelMenu{};
   PictureBox* PictureButtom = nullptr;
   QLabel* LabelButtom = nullptr;
   QLabel* LabelButtom1 = nullptr;
@@ -273,36 +252,10 @@ class Form1 : public PictureBox {
   PictureBox* Picture1 = nullptr;
   QLabel* LabelWidth = nullptr;
 
-  // The menu panel, its rows and the Text Size sub-panel.
-  static constexpr int kMenuRows = 7;
-  PictureBox* Picture4 = nullptr;
-  PictureBox* Picture6 = nullptr;
-  ShapeBox* Shape3 = nullptr;
-  std::array<ShapeBox*, kMenuRows> ShapeMenu{};
-  std::array<QLabel*, kMenuRows> Label7{};
-  std::array<QLabel*, kMenuRows> Image2{};
-  std::array<EventLabel*, kMenuRows> ImageMenu{};
-  std::array<ShapeBox*, kMenuRows> LineMenu{};
-  EventLabel* ImageMenuArrow = nullptr;
-  QToolButton* CheckCopyChapter = nullptr;
-  QToolButton* CheckSaveBook = nullptr;
-  QToolButton* CheckSaveChapter = nullptr;
-  QToolButton* CheckSaveBookText = nullptr;
-  QToolButton* CheckSaveChapterText = nullptr;
-  PictureBox* Picture5 = nullptr;
-  PictureBox* Picture7 = nullptr;
-  ShapeBox* Shape4 = nullptr;
-  std::array<EventLabel*, 3> Label8{};
-  std::array<ShapeBox*, 3> ShapeMenu1{};
-  QLabel* Image3 = nullptr;
-
   QMenu* mScroll = nullptr;
   QAction* mScrollUp = nullptr;
   QAction* mScrollDown = nullptr;
   QAction* mStopScroll = nullptr;
-  QAction* mSmall = nullptr;
-  QAction* mMedium = nullptr;
-  QAction* mLarge = nullptr;
   QMenu* mDelete = nullptr;
   QAction* mDeleteSelected = nullptr;
   QAction* mClearList = nullptr;
@@ -329,23 +282,15 @@ class Form1 : public PictureBox {
   void initSidePanel();
   void initScrollBar();
   void initLists();
-  void initMenuPanel();
-  void initTextSizePanel();
   void initMenuItems();
   void initTimers();
   void connectEvents();
   void connectScrollBar();
-  void connectMenus();
   void initSelectionIcons();
   void connectSelection();
   void initBookmarks();
   void connectBookmarks();
 
-  void BuildMenuRows();
-  void FillMenuPanel(int title);
-  void PlaceFileCheckBoxes();
-  void ApplyTextSize(int points, QAction* item);
-  void PlaceTextSizeCheck(int index);
   void PaintDecoration();
   void PlaceTitleLabels();
   void HideSelection();
@@ -383,8 +328,6 @@ class Form1 : public PictureBox {
   void PutCopiedText(const QString& text);
   int SelectedBookmark() const;
   void EndRename();
-  // The next text size up (1) or down (-1), as chosen in the sub-panel.
-  void StepTextSize(int step);
   // HTML view and saves (export/).
   enum class SaveFormat { Html, Text };
   void initHtmlView();

@@ -9,6 +9,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "export/WebView.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
@@ -63,7 +64,7 @@ void Form1::wheelEvent(QWheelEvent* event) {
   const int notches = WheelRemainder / kWheelNotch;
   WheelRemainder -= notches * kWheelNotch;
   if (notches != 0 && event->modifiers() & Qt::ControlModifier)
-    StepTextSize(notches > 0 ? 1 : -1);
+    Menus->StepTextSize(notches > 0 ? 1 : -1);
   else if (notches != 0)
     ScrollByLines(-notches * kLinesPerWheelNotch);
   event->accept();
@@ -107,7 +108,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (const int step = textSizeStep(*key)) {
-    StepTextSize(step);
+    Menus->StepTextSize(step);
     return true;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -39,7 +40,7 @@ void Form1::LayoutWindow() {
                place(PictureButtom, 0, H - Height(PictureButtom), W, Height(PictureButtom));
       },
       [&] {
-        CloseMenus();
+        Menus->CloseMenus();
         const double top = Height(PictureMenu) + 50;
         return setTop(PictureFinfBookmark, top) &&
                setHeight(PictureFinfBookmark, H - Height(PictureButtom) - top - 40) &&

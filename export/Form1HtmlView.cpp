@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
@@ -93,7 +94,7 @@ bool Form1::ShowStartPicture() {
 // next view or save would take a chapter the user never saw), so automatic
 // scrolling waits, the lists over the page close and the keys go to the view.
 void Form1::ShowWebView() {
-  for (EventLabel* title : LabelMenu) title->setEnabled(false);
+  for (EventLabel* title : Menus->LabelMenu) title->setEnabled(false);
   ShownView = View::Html;
   ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
@@ -122,7 +123,7 @@ void Form1::ShowPage() {
   ShownView = View::Page;
   ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
-  for (EventLabel* title : LabelMenu) title->setEnabled(true);
+  for (EventLabel* title : Menus->LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
   // The keys move the page again, and automatic scrolling goes on.

@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -69,7 +70,7 @@ void Form1::initHtmlView() {
   CommandToolBar[1] = makeHistoryButton(PictureMenu, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
   Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
   Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
-  for (EventLabel* title : LabelMenu) engraveWhenDisabled(title);
+  for (EventLabel* title : Menus->LabelMenu) engraveWhenDisabled(title);
 
   mHTMLView = new QMenu(QStringLiteral("HTMLView"), this);
   const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
@@ -83,7 +84,7 @@ void Form1::initHtmlView() {
 
 void Form1::connectHtmlView() {
   connect(ImageSwitchViews, &PaintedButton::clicked, this, &Form1::ImageSwitchViews_Click);
-  connect(ImageSwitchViews, &PaintedButton::mouseMoved, this, &Form1::CloseMenus);
+  connect(ImageSwitchViews, &PaintedButton::mouseMoved, Menus, &MenuBar::CloseMenus);
   for (int i = 1; i <= 4; ++i) connect(mVHtml[i], &QAction::triggered, this, [this, i] { mVHtml_Click(i); });
   connect(WebBrowser1, &WebView::CommandStateChange, this, &Form1::WebBrowser1_CommandStateChange);
 }

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "export/HtmlPage.h"
 #include "export/OpenWithDefaultProgram.h"
 #include "export/ScopedSave.h"
@@ -26,7 +27,7 @@ void Form1::mSaveMessagestoHTMLFile_Click() { SaveScopedExport(SaveFormat::Html)
 void Form1::mSaveMessagestoTextFile_Click() { SaveScopedExport(SaveFormat::Text); }
 
 void Form1::SaveScopedExport(SaveFormat format) {
-  CloseMenus();
+  Menus->CloseMenus();
   const QString heading = LabelButtom->text();
   if (heading.isEmpty()) {
     MsgBox(QStringLiteral("Select Text First"));
@@ -36,7 +37,8 @@ void Form1::SaveScopedExport(SaveFormat format) {
   const ExportWriter writer = html ? &HtmlPage::build : &TextExport::build;
   const QString extension = html ? QStringLiteral(".html") : QStringLiteral(".txt");
   const ExportScope scope =
-      html ? scopeOf(CheckSaveChapter, CheckSaveBook) : scopeOf(CheckSaveChapterText, CheckSaveBookText);
+      html ? scopeOf(Menus->CheckSaveChapter, Menus->CheckSaveBook)
+           : scopeOf(Menus->CheckSaveChapterText, Menus->CheckSaveBookText);
   // The session ends (and reports any failure) before the question below.
   const std::optional<QString> target = saveScopedExport(writer, extension, scope, heading);
   if (!target) return;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/Artwork.h"
 #include "platform/DoubleClickWatcher.h"
 #include "platform/EventLabel.h"
 #include "platform/FlatCheckBox.h"

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/MenuBar.h"
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
 #include "platform/Clipboard.h"
@@ -31,7 +32,7 @@ void Form1::CopySelectedText() {
     askForSelection();
     return;
   }
-  if (CheckCopyChapter->isChecked() && ImageCopy->isHidden())
+  if (Menus->CheckCopyChapter->isChecked() && ImageCopy->isHidden())
     PutCopiedText(CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), LabelButtom->text()));
   else
     PutCopiedText(HighlightedText());
@@ -87,11 +88,11 @@ void Form1::CopyHighlight() {
 }
 
 void Form1::ImageChaptCopy_Click() {
-  const bool ticked = CheckCopyChapter->isChecked();
+  const bool ticked = Menus->CheckCopyChapter->isChecked();
   ImageCopy->hide();
-  CheckCopyChapter->setChecked(true);
+  Menus->CheckCopyChapter->setChecked(true);
   CopySelectedText();
-  CheckCopyChapter->setChecked(ticked);
+  Menus->CheckCopyChapter->setChecked(ticked);
   ImageCopy->show();
   Shape1->setVisible(false);
 }

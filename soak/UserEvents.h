@@ -125,6 +125,14 @@ class UserEvents {
       return form ? (form->*controls)[index] : nullptr;
     };
   }
+  // A control of one of the main window's parts (its menus, ...).
+  template <class Part, class Control, std::size_t N>
+  Target onMain(Part* Form1::*part, std::array<Control*, N> Part::*controls, std::size_t index) const {
+    return [this, part, controls, index]() -> QWidget* {
+      Form1* form = main();
+      return form ? ((form->*part)->*controls)[index] : nullptr;
+    };
+  }
   static QWidget* popup();
   static QWidget* about();
   static std::vector<WebView*> webViewsShown(Form1* main);

@@ -16,6 +16,7 @@
 
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
@@ -143,7 +144,7 @@ TEST_F(ControlKeysTest, EnterInTheNameBoxRenamesAndGivesTheListTheKeyboard) {
 TEST_F(ControlKeysTest, EscapeClosesTheDocumentsAndTheSearchLogs) {
   openActiveWindow();
   folder.write("SearchLogs/amour.html", "<html><body>amour</body></html>");
-  form->mOverviewofOrvanne_Click();
+  form->Menus->mOverviewofOrvanne_Click();
   form->ShowSearchLogs();
   for (QWidget* window : {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->ViewerWindow)}) {
     ASSERT_NE(window, nullptr);

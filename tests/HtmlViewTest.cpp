@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlPage.h"
 #include "export/WebView.h"
@@ -28,12 +29,12 @@ class HtmlViewTest : public MainWindowFixture {
                            form->LabelButtom->text());
   }
   bool webViewShown() const {
-    return form->WebBrowser1->isVisible() && !form->LabelMenu[0]->isEnabled() && !form->LabelMenu[2]->isEnabled() &&
-           form->ImageSwitchViews->toolTip() == "Normal View";
+    return form->WebBrowser1->isVisible() && !form->Menus->LabelMenu[0]->isEnabled() &&
+           !form->Menus->LabelMenu[2]->isEnabled() && form->ImageSwitchViews->toolTip() == "Normal View";
   }
   bool pageShown() const {
-    return !form->WebBrowser1->isVisible() && form->LabelMenu[0]->isEnabled() && form->LabelMenu[2]->isEnabled() &&
-           form->ImageSwitchViews->toolTip() == "Html View";
+    return !form->WebBrowser1->isVisible() && form->Menus->LabelMenu[0]->isEnabled() &&
+           form->Menus->LabelMenu[2]->isEnabled() && form->ImageSwitchViews->toolTip() == "Html View";
   }
   // From the page: the switch pops up the menu, the user picks an item.
   void choose(int item) {
@@ -198,7 +199,7 @@ TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
 TEST_F(HtmlViewTest, MenuTitlesThatCannotOpenLookDisabled) {
   openWindow();
   const auto sunkenPixels = [&](int title) {
-    const QRect area = form->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
+    const QRect area = form->Menus->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
     const QImage bar = form->PictureMenu->grab(area).toImage();
     int sunken = 0;
     for (int y = 0; y < bar.height(); ++y)
