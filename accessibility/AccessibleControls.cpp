@@ -17,6 +17,7 @@
 #include "accessibility/PageAccessible.h"
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/Form7.h"
 #include "export/HtmlView.h"
@@ -122,25 +123,25 @@ void describeMenuBar(Form1& form) {
   describe({{form.Html->CommandToolBar[0], "Back"},
             {form.Html->CommandToolBar[1], "Forward"},
             {form.Html->WebBrowser1, "HTML view"},
-            {form.CheckCopyChapter, "Copy the whole chapter"},
-            {form.CheckSaveBook, "Save the current book as HTML"},
-            {form.CheckSaveChapter, "Save the current chapter as HTML"},
-            {form.CheckSaveBookText, "Save the current book as text"},
-            {form.CheckSaveChapterText, "Save the current chapter as text"}});
+            {form.Menus->CheckCopyChapter, "Copy the whole chapter"},
+            {form.Menus->CheckSaveBook, "Save the current book as HTML"},
+            {form.Menus->CheckSaveChapter, "Save the current chapter as HTML"},
+            {form.Menus->CheckSaveBookText, "Save the current book as text"},
+            {form.Menus->CheckSaveChapterText, "Save the current chapter as text"}});
 }
 
 // The painted menu bar: its titles, the panel (its rows are named as it is
 // filled) and the Text Size sizes.
 void describeMenus(Form1& form) {
   describe({{form.PictureMenu, "Menu bar", QAccessible::MenuBar},
-            {form.LabelMenu[0], "File", QAccessible::MenuItem},
-            {form.LabelMenu[1], "View", QAccessible::MenuItem},
-            {form.LabelMenu[2], "Documents", QAccessible::MenuItem},
-            {form.Picture4, "Menu", QAccessible::PopupMenu},
-            {form.Picture5, "Text Size", QAccessible::PopupMenu},
-            {form.Label8[0], "Small", QAccessible::MenuItem},
-            {form.Label8[1], "Medium", QAccessible::MenuItem},
-            {form.Label8[2], "Large", QAccessible::MenuItem}});
+            {form.Menus->LabelMenu[0], "File", QAccessible::MenuItem},
+            {form.Menus->LabelMenu[1], "View", QAccessible::MenuItem},
+            {form.Menus->LabelMenu[2], "Documents", QAccessible::MenuItem},
+            {form.Menus->Picture4, "Menu", QAccessible::PopupMenu},
+            {form.Menus->Picture5, "Text Size", QAccessible::PopupMenu},
+            {form.Menus->Label8[0], "Small", QAccessible::MenuItem},
+            {form.Menus->Label8[1], "Medium", QAccessible::MenuItem},
+            {form.Menus->Label8[2], "Large", QAccessible::MenuItem}});
 }
 
 }  // namespace
@@ -162,11 +163,11 @@ void describeMainWindow(Form1& form) {
 }
 
 // The rows exist once the window has loaded, before a panel is first filled.
-void nameMenuRows(Form1& form) {
-  for (int row = 0; row < Form1::kMenuRows; ++row) {
-    QWidget* item = form.ImageMenu[row];
+void nameMenuRows(MenuBar& menus) {
+  for (int row = 0; row < MenuBar::kMenuRows; ++row) {
+    QWidget* item = menus.ImageMenu[row];
     if (!item->property(kRoleProperty).isValid()) setRole(item, QAccessible::MenuItem);
-    if (item->accessibleName() != form.Label7[row]->text()) item->setAccessibleName(form.Label7[row]->text());
+    if (item->accessibleName() != menus.Label7[row]->text()) item->setAccessibleName(menus.Label7[row]->text());
   }
 }
 

@@ -2,6 +2,7 @@
 
 class Form1;
 class Form7;
+class MenuBar;
 
 // Names and roles, in the user's words, for the controls of the windows, and
 // the page's text for screen readers. Nothing is built for assistive
@@ -11,6 +12,6 @@ namespace AccessibleControls {
 void describeMainWindow(Form1& form);
 void describeViewer(Form7& viewer);
 // The rows of the menu panel are named after the captions it shows now.
-void nameMenuRows(Form1& form);
+void nameMenuRows(MenuBar& menus);
 
 }  // namespace AccessibleControls

@@ -3,7 +3,6 @@
 #include <QString>
 #include <array>
 
-#include "chrome/MenuPanels.h"
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
 #include "reader/PageLayout.h"
@@ -15,6 +14,7 @@ class QListWidget;
 class QMenu;
 class QTimer;
 class QToolButton;
+class MenuBar;
 class EventLabel;
 class HtmlView;
 class PaintedButton;
@@ -58,6 +58,9 @@ class Form1 : public PictureBox {
   int pLineNo = 1;
   void pGetDataFromFilePerPage();
   void ComputePageMetrics();
+  // The page in another text size, measured and drawn again.
+  void SetPageFontSize(int points);
+  int PageFontSize = 12;
 
   int LineHeight = 0;
   int LinesPerPage = 0;
@@ -86,14 +89,9 @@ class Form1 : public PictureBox {
   // The list, its buttons and its file.
   BookmarksPanel* Bookmarks = nullptr;
 
-  // --- Layout and text size (chrome/) ---
+  // --- Layout (chrome/) ---
   void LayoutWindow();
   void TimerResize_Timer();
-  void mSmall_Click();
-  void mMedium_Click();
-  void mLarge_Click();
-  void Label8_Click(int index);
-  void Label8_MouseMove(int index);
   void PaintMenuBar();
   void PaintBottomBar();
   void PaintPageEdge();
@@ -101,8 +99,6 @@ class Form1 : public PictureBox {
   void PaintTrack();
   void CentreSidePicture();
   void PaintResizedChrome();  // what a resize repaints besides the page
-  int PageFontSize = 12;
-  QString TextSize = QStringLiteral("Small");
   bool FirstActivationDone = false;
 
   // --- Scroll bar and automatic scrolling (chrome/) ---
@@ -132,23 +128,8 @@ class Form1 : public PictureBox {
   int AutoScrollStep = 0;
   bool AutoScrollPrimed = false;
 
-  // --- Menu bar and panels (chrome/) ---
-  void CloseMenus();
-  // What the pointer over a title, a row or a size does, and the keys do too.
-  void OpenMenu(int title);
-  void ChooseMenuRow(int row);
-  void ChooseTextSize(int index);
-  void LabelMenu_MouseMove(int index);
-  void ImageMenu_MouseMove(int index);
-  void ImageMenu_Click(int index);
-  void ImageMenuArrow_MouseMove();
-  void OpenTextSizePanel();
-  void JumpToQuillbox();
-  void mAbout_Click();
-  void mNotes_Click();
-  void mOverviewofOrvanne_Click();
-  void ShowMessagesDocument();
-  int OpenMenuIndex = MenuPanels::kNoPanel;
+  // --- Menu bar, its panels and the text sizes (chrome/) ---
+  MenuBar* Menus = nullptr;
 
   // --- HTML view and saves (export/) ---
   HtmlView* Html = nullptr;
@@ -158,7 +139,6 @@ class Form1 : public PictureBox {
 
   // --- Controls ---
   PictureBox* PictureMenu = nullptr;
-  std::array<EventLabel*, 3> LabelMenu{};
   PictureBox* PictureButtom = nullptr;
   QLabel* LabelButtom = nullptr;
   QLabel* LabelButtom1 = nullptr;
@@ -187,36 +167,10 @@ class Form1 : public PictureBox {
   PictureBox* Picture1 = nullptr;
   QLabel* LabelWidth = nullptr;
 
-  // The menu panel, its rows and the Text Size sub-panel.
-  static constexpr int kMenuRows = 7;
-  PictureBox* Picture4 = nullptr;
-  PictureBox* Picture6 = nullptr;
-  ShapeBox* Shape3 = nullptr;
-  std::array<ShapeBox*, kMenuRows> ShapeMenu{};
-  std::array<QLabel*, kMenuRows> Label7{};
-  std::array<QLabel*, kMenuRows> Image2{};
-  std::array<EventLabel*, kMenuRows> ImageMenu{};
-  std::array<ShapeBox*, kMenuRows> LineMenu{};
-  EventLabel* ImageMenuArrow = nullptr;
-  QToolButton* CheckCopyChapter = nullptr;
-  QToolButton* CheckSaveBook = nullptr;
-  QToolButton* CheckSaveChapter = nullptr;
-  QToolButton* CheckSaveBookText = nullptr;
-  QToolButton* CheckSaveChapterText = nullptr;
-  PictureBox* Picture5 = nullptr;
-  PictureBox* Picture7 = nullptr;
-  ShapeBox* Shape4 = nullptr;
-  std::array<EventLabel*, 3> Label8{};
-  std::array<ShapeBox*, 3> ShapeMenu1{};
-  QLabel* Image3 = nullptr;
-
   QMenu* mScroll = nullptr;
   QAction* mScrollUp = nullptr;
   QAction* mScrollDown = nullptr;
   QAction* mStopScroll = nullptr;
-  QAction* mSmall = nullptr;
-  QAction* mMedium = nullptr;
-  QAction* mLarge = nullptr;
 
   QTimer* TimerResize = nullptr;
   QTimer* Timer3 = nullptr;
@@ -240,19 +194,11 @@ class Form1 : public PictureBox {
   void initSidePanel();
   void initScrollBar();
   void initLists();
-  void initMenuPanel();
-  void initTextSizePanel();
   void initMenuItems();
   void initTimers();
   void connectEvents();
   void connectScrollBar();
-  void connectMenus();
 
-  void BuildMenuRows();
-  void FillMenuPanel(int title);
-  void PlaceFileCheckBoxes();
-  void ApplyTextSize(int points, QAction* item);
-  void PlaceTextSizeCheck(int index);
   void PaintDecoration();
   void PlaceTitleLabels();
   void RepaintScrollPictures();
@@ -275,6 +221,4 @@ class Form1 : public PictureBox {
   QImage WatermarkScaled;
   int DelayBoxValue() const;
   bool CreateWorkingFolders();
-  // The next text size up (1) or down (-1), as chosen in the sub-panel.
-  void StepTextSize(int step);
 };

@@ -10,6 +10,7 @@
 #include "app/WindowControls.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/Artwork.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlView.h"
 #include "platform/DropDownList.h"
@@ -46,8 +47,7 @@ void Form1::initControls() {
   Search = new SearchPanel(*this, PictureFinfBookmark);
   initScrollBar();
   initLists();
-  initMenuPanel();
-  initTextSizePanel();
+  Menus = new MenuBar(*this, PictureMenu);
   initMenuItems();
   initTimers();
   Html = new HtmlView(*this, PictureMenu);
@@ -56,13 +56,6 @@ void Form1::initControls() {
 void Form1::initTitleAndBars() {
   PictureMenu = makePicture(this, kSurface);
   Twips::place(PictureMenu, 0, 0, 12000, 370);
-  const std::array<std::pair<const char*, double>, 3> titles = {{{" File ", 192}, {" View ", 888}, {" Documents", 1752}}};
-  for (int i = 0; i < 3; ++i) {
-    LabelMenu[i] = makeLabel<EventLabel>(PictureMenu, QString::fromLatin1(titles[i].first), 7.8, colorFromBgr(0xC6C6E1));
-    LabelMenu[i]->setFrameShape(QFrame::NoFrame);
-    Twips::setLeft(LabelMenu[i], titles[i].second);
-    Twips::setTop(LabelMenu[i], 84);
-  }
   PictureButtom = makePicture(this, kSurface);
   LabelButtom1 = makeLabel<QLabel>(PictureButtom, QString(), 9, colorFromBgr(0xC6C6E1));
   LabelButtom = makeLabel<QLabel>(PictureButtom, QString(), 9, Qt::black);
@@ -178,11 +171,6 @@ void Form1::initMenuItems() {
   mStopScroll = mScroll->addAction(QStringLiteral("Stop Scroll"));
   mScrollUp->setCheckable(true);
   mScrollDown->setCheckable(true);
-  auto* textSize = new QMenu(QStringLiteral("Text Size"), this);
-  mSmall = textSize->addAction(QStringLiteral("Small"));
-  mMedium = textSize->addAction(QStringLiteral("Medium"));
-  mLarge = textSize->addAction(QStringLiteral("Large"));
-  for (QAction* item : {mSmall, mMedium, mLarge}) item->setCheckable(true);
 }
 
 void Form1::initTimers() {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "platform/EventLabel.h"
 
@@ -25,9 +26,8 @@ void Form1::connectEvents() {
   connect(ListChapters, &QListWidget::itemClicked, this, &Form1::ListChapters_Click);
   // Pointing at the page, the title or the window's own surface closes menus.
   for (PictureBox* surface : {static_cast<PictureBox*>(this), PictureMessages, PictureTitle})
-    connect(surface, &PictureBox::mouseMove, this, &Form1::CloseMenus);
+    connect(surface, &PictureBox::mouseMove, Menus, &MenuBar::CloseMenus);
   connectScrollBar();
-  connectMenus();
 }
 
 void Form1::connectScrollBar() {
@@ -51,23 +51,4 @@ void Form1::connectScrollBar() {
   connect(ImageCrollTimer, &PaintedButton::doubleClicked, this, &Form1::ImageCrollTimer_DblClick);
   // Pressed from the keys, the badge opens its menu, as its right button does.
   connect(ImageCrollTimer, &PaintedButton::clicked, this, [this] { ImageCrollTimer_MouseDown(Qt::RightButton); });
-}
-
-void Form1::connectMenus() {
-  for (int i = 0; i < 3; ++i) {
-    connect(LabelMenu[i], &EventLabel::mouseMoved, this, [this, i] { LabelMenu_MouseMove(i); });
-    connect(Label8[i], &EventLabel::mouseMoved, this, [this, i] { Label8_MouseMove(i); });
-    connect(Label8[i], &EventLabel::clicked, this, [this, i] { Label8_Click(i); });
-  }
-  connect(ImageMenuArrow, &EventLabel::mouseMoved, this, &Form1::ImageMenuArrow_MouseMove);
-  connect(mSmall, &QAction::triggered, this, &Form1::mSmall_Click);
-  connect(mMedium, &QAction::triggered, this, &Form1::mMedium_Click);
-  connect(mLarge, &QAction::triggered, this, &Form1::mLarge_Click);
-  // The two scope boxes of a save row exclude each other; both may be clear.
-  for (auto [chapter, book] : {std::pair{CheckSaveChapter, CheckSaveBook}, std::pair{CheckSaveChapterText, CheckSaveBookText}}) {
-    connect(chapter, &QToolButton::clicked, book, [chapter, book] {
-      if (chapter->isChecked()) book->setChecked(false);
-    });
-    connect(book, &QToolButton::clicked, chapter, [chapter] { chapter->setChecked(false); });
-  }
 }

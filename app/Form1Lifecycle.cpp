@@ -6,10 +6,11 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
-#include "chrome/MenuPanels.h"
 #include "app/Moduleini.h"
 #include "app/ScratchFiles.h"
+#include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/MenuBar.h"
 #include "corpus/CorpusTitle.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -91,8 +92,7 @@ void Form1::Form_Load() {
   LabelTitle1->setText(title);
   LabelTitle1->adjustSize();
   setWindowTitle(CorpusTitle::shortTitle(title));
-  OpenMenuIndex = MenuPanels::kNoPanel;
-  BuildMenuRows();
+  Menus->BuildMenuRows();
   Timer3->setInterval(DelayBoxValue());
   pLineNo = 1;
   FindFromLine = 1;
@@ -114,17 +114,7 @@ void Form1::Form_Activate() {
   if (FirstActivationDone) return;
   LayoutWindow();
   ComputePageMetrics();
-  int index = 0;
-  if (!TextFiles::exists(Moduleini::SettingsFile()) || TextSize == QLatin1String("Small")) {
-    mSmall_Click();
-  } else if (TextSize == QLatin1String("Medium")) {
-    mMedium_Click();
-    index = 1;
-  } else if (TextSize == QLatin1String("Large")) {
-    mLarge_Click();
-    index = 2;
-  }
-  PlaceTextSizeCheck(index);
+  Menus->ApplySavedTextSize();
   // The reader starts on the page, so the keys move it at once.
   PictureMessages->setFocus();
   FirstActivationDone = true;

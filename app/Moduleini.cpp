@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "app/SettingsValues.h"
+#include "chrome/MenuBar.h"
 #include "platform/IniFile.h"
 #include "platform/Screen.h"
 #include "platform/TextFiles.h"
@@ -39,7 +40,7 @@ void ReadSettings(Form1& form) {
     if (values.left) Twips::setLeft(&form, *values.left);
     if (values.top) Twips::setTop(&form, *values.top);
   }
-  form.TextSize = values.textSize;
+  form.Menus->TextSize = values.textSize;
 }
 
 FileResult WriteIniValues(const std::vector<std::pair<QString, QString>>& values) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/MenuPanels.h"
 #include "bench/BenchWindow.h"
 #include "keyboard/FocusRing.h"
@@ -23,13 +24,14 @@ void MenuPanelKeys(benchmark::State& state) {
   bool opened = true;
   for (auto _ : state) {
     const double open = keySeconds(form, Qt::Key_F, Qt::AltModifier);
-    opened = opened && form.OpenMenuIndex == 0;
+    opened = opened && form.Menus->OpenMenuIndex == 0;
     const double down = keySeconds(form, Qt::Key_Down);
     const double close = keySeconds(form, Qt::Key_Escape);
     state.SetIterationTime(state.range(0) == 0 ? open : state.range(0) == 1 ? down : close);
   }
   if (!opened) state.SkipWithError("Alt+F did not open the panel");
-  if (form.OpenMenuIndex != MenuPanels::kNoPanel || form.focusWidget() != form.PictureMessages) state.SkipWithError("the panel did not close");
+  if (form.Menus->OpenMenuIndex != MenuPanels::kNoPanel || form.focusWidget() != form.PictureMessages)
+    state.SkipWithError("the panel did not close");
 }
 BENCHMARK(MenuPanelKeys)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

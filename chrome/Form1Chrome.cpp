@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
+#include "chrome/MenuBar.h"
 #include "platform/Gradient.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
@@ -54,8 +55,9 @@ void Form1::PaintDecoration() {
   PaintTrack();
   const QIcon book(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Book, toPixels(200), toPixels(200))));
   const QIcon chapter(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Chapter, toPixels(200), toPixels(200))));
-  for (QToolButton* box : {CheckSaveBook, CheckSaveBookText, Search->CheckBook}) box->setIcon(book);
-  for (QToolButton* box : {CheckCopyChapter, CheckSaveChapter, CheckSaveChapterText}) box->setIcon(chapter);
+  for (QToolButton* box : {Menus->CheckSaveBook, Menus->CheckSaveBookText, Search->CheckBook}) box->setIcon(book);
+  for (QToolButton* box : {Menus->CheckCopyChapter, Menus->CheckSaveChapter, Menus->CheckSaveChapterText})
+    box->setIcon(chapter);
   PictureMessages->ForeColor = Shade(60, 0.65);
   PlaceTitleLabels();
   setLeft(Image5, Width(Picture3) / 2 - Width(Image5) / 2);

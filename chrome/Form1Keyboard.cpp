@@ -9,7 +9,9 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "export/HtmlView.h"
+#include "export/WebView.h"
 #include "keyboard/KeyboardAccess.h"
 #include "platform/Twips.h"
 #include "selection/PageSelection.h"
@@ -64,7 +66,7 @@ void Form1::wheelEvent(QWheelEvent* event) {
   const int notches = WheelRemainder / kWheelNotch;
   WheelRemainder -= notches * kWheelNotch;
   if (notches != 0 && event->modifiers() & Qt::ControlModifier)
-    StepTextSize(notches > 0 ? 1 : -1);
+    Menus->StepTextSize(notches > 0 ? 1 : -1);
   else if (notches != 0)
     ScrollByLines(-notches * kLinesPerWheelNotch);
   event->accept();
@@ -108,7 +110,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (const int step = textSizeStep(*key)) {
-    StepTextSize(step);
+    Menus->StepTextSize(step);
     return true;
   }
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;

@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -40,7 +41,7 @@ void Form1::LayoutWindow() {
                place(PictureButtom, 0, H - Height(PictureButtom), W, Height(PictureButtom));
       },
       [&] {
-        CloseMenus();
+        Menus->CloseMenus();
         const double top = Height(PictureMenu) + 50;
         return setTop(PictureFinfBookmark, top) &&
                setHeight(PictureFinfBookmark, H - Height(PictureButtom) - top - 40) &&

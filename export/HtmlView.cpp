@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
@@ -95,7 +96,7 @@ bool HtmlView::ShowStartPicture() {
 // next view or save would take a chapter the user never saw), so automatic
 // scrolling waits, the lists over the page close and the keys go to the view.
 void HtmlView::ShowWebView() {
-  for (EventLabel* title : window_.LabelMenu) title->setEnabled(false);
+  for (EventLabel* title : window_.Menus->LabelMenu) title->setEnabled(false);
   ShownView = View::Html;
   ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
@@ -124,7 +125,7 @@ void HtmlView::ShowPage() {
   ShownView = View::Page;
   ImageSwitchViews->setPicture(ImageHtmlView->pixmap());
   ImageSwitchViews->setToolTip(ImageHtmlView->toolTip());
-  for (EventLabel* title : window_.LabelMenu) title->setEnabled(true);
+  for (EventLabel* title : window_.Menus->LabelMenu) title->setEnabled(true);
   WebBrowser1->hide();
   for (QToolButton* button : CommandToolBar) button->hide();
   // The keys move the page again, and automatic scrolling goes on.

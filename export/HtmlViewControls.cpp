@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -77,7 +78,7 @@ void HtmlView::initHtmlView(QWidget* menuBar) {
   CommandToolBar[1] = makeHistoryButton(menuBar, Artwork::Icon::ArrowDown, QStringLiteral("Forward"));
   Twips::place(CommandToolBar[0], kBackLeft, kButtonTop, kButtonSize, kButtonSize);
   Twips::place(CommandToolBar[1], kForwardLeft, kButtonTop, kButtonSize, kButtonSize);
-  for (EventLabel* title : window_.LabelMenu) engraveWhenDisabled(title);
+  for (EventLabel* title : window_.Menus->LabelMenu) engraveWhenDisabled(title);
 
   mHTMLView = new QMenu(QStringLiteral("HTMLView"), &window_);
   const std::array<const char*, 5> captions = {nullptr, "Current Chapter", "Current Book", "Lumivar", "Last View"};
@@ -92,9 +93,9 @@ void HtmlView::initHtmlView(QWidget* menuBar) {
 void HtmlView::connectHtmlView() {
   connect(CommandToolBar[0], &QToolButton::clicked, WebBrowser1, &WebView::GoBack);
   connect(CommandToolBar[1], &QToolButton::clicked, WebBrowser1, &WebView::GoForward);
-  connect(WebBrowser1, &WebView::StatusTextChange, &window_, &Form1::CloseMenus);
+  connect(WebBrowser1, &WebView::StatusTextChange, window_.Menus, &MenuBar::CloseMenus);
   connect(ImageSwitchViews, &PaintedButton::clicked, this, &HtmlView::ImageSwitchViews_Click);
-  connect(ImageSwitchViews, &PaintedButton::mouseMoved, &window_, &Form1::CloseMenus);
+  connect(ImageSwitchViews, &PaintedButton::mouseMoved, window_.Menus, &MenuBar::CloseMenus);
   for (int i = 1; i <= 4; ++i) connect(mVHtml[i], &QAction::triggered, this, [this, i] { mVHtml_Click(i); });
   connect(WebBrowser1, &WebView::CommandStateChange, this, &HtmlView::WebBrowser1_CommandStateChange);
 }

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "export/HtmlPage.h"
 #include "export/HtmlView.h"
 #include "export/OpenWithDefaultProgram.h"
@@ -27,7 +28,7 @@ void HtmlView::mSaveMessagestoHTMLFile_Click() { SaveScopedExport(SaveFormat::Ht
 void HtmlView::mSaveMessagestoTextFile_Click() { SaveScopedExport(SaveFormat::Text); }
 
 void HtmlView::SaveScopedExport(SaveFormat format) {
-  window_.CloseMenus();
+  window_.Menus->CloseMenus();
   const QString heading = window_.LabelButtom->text();
   if (heading.isEmpty()) {
     MsgBox(QStringLiteral("Select Text First"));
@@ -37,8 +38,8 @@ void HtmlView::SaveScopedExport(SaveFormat format) {
   const ExportWriter writer = html ? &HtmlPage::build : &TextExport::build;
   const QString extension = html ? QStringLiteral(".html") : QStringLiteral(".txt");
   const ExportScope scope =
-      html ? scopeOf(window_.CheckSaveChapter, window_.CheckSaveBook)
-           : scopeOf(window_.CheckSaveChapterText, window_.CheckSaveBookText);
+      html ? scopeOf(window_.Menus->CheckSaveChapter, window_.Menus->CheckSaveBook)
+           : scopeOf(window_.Menus->CheckSaveChapterText, window_.Menus->CheckSaveBookText);
   // The session ends (and reports any failure) before the question below.
   const std::optional<QString> target = saveScopedExport(writer, extension, scope, heading);
   if (!target) return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/MenuPanels.h"
 #include "keyboard/FocusFrame.h"
 #include "platform/EventLabel.h"
@@ -26,10 +27,10 @@ int wrapped(int index, int count) { return (index % count + count) % count; }
 
 }  // namespace
 
-MenuKeyboard::MenuKeyboard(Form1& form) : QObject(&form), form_(form) {
-  form.Picture4->installEventFilter(this);
-  form.Picture5->installEventFilter(this);
-  for (QWidget* size : form.Label8) FocusFrame::showsItself(size);
+MenuKeyboard::MenuKeyboard(Form1& form) : QObject(&form), form_(form), menus_(form.Menus) {
+  menus_->Picture4->installEventFilter(this);
+  menus_->Picture5->installEventFilter(this);
+  for (QWidget* size : menus_->Label8) FocusFrame::showsItself(size);
   const std::pair<QKeySequence, int> titleKeys[] = {
       {QKeySequence(Qt::ALT | Qt::Key_F), 0}, {QKeySequence(Qt::Key_F10), 0},
       {QKeySequence(Qt::ALT | Qt::Key_V), 1}, {QKeySequence(Qt::ALT | Qt::Key_D), 2}};
@@ -40,43 +41,43 @@ MenuKeyboard::MenuKeyboard(Form1& form) : QObject(&form), form_(form) {
 // The key of the open title closes it again, as on other menu bars.
 void MenuKeyboard::titleKey(int title) {
   QWidget* focus = form_.focusWidget();
-  if (title == form_.OpenMenuIndex && (inPanel(focus) || inSizes(focus)))
-    form_.CloseMenus();
+  if (title == menus_->OpenMenuIndex && (inPanel(focus) || inSizes(focus)))
+    menus_->CloseMenus();
   else
     open(title);
 }
 
 bool MenuKeyboard::handleKey(const QKeyEvent& key) {
   QWidget* focus = form_.focusWidget();
-  for (int size = 0; size < static_cast<int>(form_.Label8.size()); ++size)
-    if (focus == form_.Label8[size]) return sizesKey(size, key);
+  for (int size = 0; size < static_cast<int>(menus_->Label8.size()); ++size)
+    if (focus == menus_->Label8[size]) return sizesKey(size, key);
   return inPanel(focus) && panelKey(focus, key);
 }
 
 // The titles are disabled while the HTML view covers the page: their keys do nothing then.
 void MenuKeyboard::open(int title) {
-  if (!form_.LabelMenu[title]->isEnabled()) return;
+  if (!menus_->LabelMenu[title]->isEnabled()) return;
   QWidget* focus = form_.focusWidget();
   if (!inPanel(focus) && !inSizes(focus)) returnTo_ = focus;
-  form_.OpenMenu(title);
+  menus_->OpenMenu(title);
   chooseRow(0);
 }
 
-void MenuKeyboard::switchTitle(int step) { open(wrapped(form_.OpenMenuIndex + step, MenuPanels::kTitles)); }
+void MenuKeyboard::switchTitle(int step) { open(wrapped(menus_->OpenMenuIndex + step, MenuPanels::kTitles)); }
 
-bool MenuKeyboard::inPanel(const QWidget* widget) const { return widget && form_.Picture4->isAncestorOf(widget); }
+bool MenuKeyboard::inPanel(const QWidget* widget) const { return widget && menus_->Picture4->isAncestorOf(widget); }
 
-bool MenuKeyboard::inSizes(const QWidget* widget) const { return widget && form_.Picture5->isAncestorOf(widget); }
+bool MenuKeyboard::inSizes(const QWidget* widget) const { return widget && menus_->Picture5->isAncestorOf(widget); }
 
 int MenuKeyboard::rowCount() const {
-  return form_.OpenMenuIndex == MenuPanels::kNoPanel ? 0
-                                                     : static_cast<int>(MenuPanels::panel(form_.OpenMenuIndex).rows.size());
+  const int title = menus_->OpenMenuIndex;
+  return title == MenuPanels::kNoPanel ? 0 : static_cast<int>(MenuPanels::panel(title).rows.size());
 }
 
 // The row that looks chosen: the highlighted one, whether the keys or the pointer chose it.
 int MenuKeyboard::chosenRow() const {
   for (int row = 0; row < rowCount(); ++row)
-    if (!form_.ShapeMenu[row]->isHidden()) return row;
+    if (!menus_->ShapeMenu[row]->isHidden()) return row;
   return std::max(0, rowOf(form_.focusWidget()));
 }
 
@@ -85,7 +86,7 @@ int MenuKeyboard::rowOf(const QWidget* stop) const {
   if (!stop) return -1;
   const int middle = stop->geometry().center().y();
   for (int row = 0; row < rowCount(); ++row) {
-    const QRect band = form_.ShapeMenu[row]->geometry();
+    const QRect band = menus_->ShapeMenu[row]->geometry();
     if (middle >= band.top() && middle <= band.bottom()) return row;
   }
   return -1;
@@ -93,14 +94,14 @@ int MenuKeyboard::rowOf(const QWidget* stop) const {
 
 int MenuKeyboard::textSizeRow() const {
   for (int row = 0; row < rowCount(); ++row)
-    if (MenuPanels::commandAt(form_.OpenMenuIndex, row) == MenuCommand::TextSize) return row;
+    if (MenuPanels::commandAt(menus_->OpenMenuIndex, row) == MenuCommand::TextSize) return row;
   return -1;
 }
 
 // The scope boxes shown on a row, left to right.
 std::vector<QWidget*> MenuKeyboard::boxesOn(int row) const {
   std::vector<QWidget*> boxes;
-  for (QToolButton* box : form_.Picture4->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+  for (QToolButton* box : menus_->Picture4->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
     if (!box->isHidden() && rowOf(box) == row) boxes.push_back(box);
   std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
   return boxes;
@@ -110,7 +111,7 @@ std::vector<QWidget*> MenuKeyboard::boxesOn(int row) const {
 std::vector<QWidget*> MenuKeyboard::stops() const {
   std::vector<QWidget*> all;
   for (int row = 0; row < rowCount(); ++row) {
-    all.push_back(form_.ImageMenu[row]);
+    all.push_back(menus_->ImageMenu[row]);
     const std::vector<QWidget*> boxes = boxesOn(row);
     all.insert(all.end(), boxes.begin(), boxes.end());
   }
@@ -119,12 +120,12 @@ std::vector<QWidget*> MenuKeyboard::stops() const {
 
 // A row shows it is chosen by its highlight, as under the pointer.
 void MenuKeyboard::chooseRow(int row) {
-  FocusFrame::showsItself(form_.ImageMenu[row]);
-  choose(form_.ImageMenu[row]);
+  FocusFrame::showsItself(menus_->ImageMenu[row]);
+  choose(menus_->ImageMenu[row]);
 }
 
 void MenuKeyboard::choose(QWidget* stop) {
-  form_.ChooseMenuRow(rowOf(stop));
+  menus_->ChooseMenuRow(rowOf(stop));
   stop->setFocus(Qt::OtherFocusReason);
   // The pointer resting on Text Size opens the sizes; from the keys, Right
   // or Enter does.
@@ -154,7 +155,7 @@ void MenuKeyboard::runChosen(QWidget* focus) {
   if (row == textSizeRow())
     openSizes();
   else
-    form_.ImageMenu_Click(row);
+    menus_->ImageMenu_Click(row);
 }
 
 bool MenuKeyboard::panelKey(QWidget* focus, const QKeyEvent& key) {
@@ -177,13 +178,13 @@ bool MenuKeyboard::panelKey(QWidget* focus, const QKeyEvent& key) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: runChosen(focus); return true;
-    case Qt::Key_Escape: form_.CloseMenus(); return true;
+    case Qt::Key_Escape: menus_->CloseMenus(); return true;
     default: return isPlain(key);
   }
 }
 
 bool MenuKeyboard::sizesKey(int size, const QKeyEvent& key) {
-  const int sizes = static_cast<int>(form_.Label8.size());
+  const int sizes = static_cast<int>(menus_->Label8.size());
   switch (key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Backtab: chooseSize(wrapped(size - 1, sizes)); return true;
@@ -193,7 +194,7 @@ bool MenuKeyboard::sizesKey(int size, const QKeyEvent& key) {
     case Qt::Key_End: chooseSize(sizes - 1); return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: form_.Label8_Click(size); return true;
+    case Qt::Key_Enter: menus_->Label8_Click(size); return true;
     case Qt::Key_Left:
     case Qt::Key_Escape: closeSizes(); return true;
     case Qt::Key_Right: switchTitle(1); return true;
@@ -203,34 +204,34 @@ bool MenuKeyboard::sizesKey(int size, const QKeyEvent& key) {
 
 // The sizes open on the highlighted one, or else on the size in use.
 void MenuKeyboard::openSizes() {
-  form_.OpenTextSizePanel();
-  const auto highlighted = std::find_if(form_.ShapeMenu1.begin(), form_.ShapeMenu1.end(),
+  menus_->OpenTextSizePanel();
+  const auto highlighted = std::find_if(menus_->ShapeMenu1.begin(), menus_->ShapeMenu1.end(),
                                         [](const ShapeBox* highlight) { return !highlight->isHidden(); });
-  const int inUse = std::clamp(form_.PageFontSize - 12, 0, static_cast<int>(form_.Label8.size()) - 1);
-  chooseSize(highlighted != form_.ShapeMenu1.end() ? int(highlighted - form_.ShapeMenu1.begin()) : inUse);
+  const int inUse = std::clamp(form_.PageFontSize - 12, 0, static_cast<int>(menus_->Label8.size()) - 1);
+  chooseSize(highlighted != menus_->ShapeMenu1.end() ? int(highlighted - menus_->ShapeMenu1.begin()) : inUse);
 }
 
 void MenuKeyboard::chooseSize(int size) {
-  form_.ChooseTextSize(size);
-  form_.Label8[size]->setFocus(Qt::OtherFocusReason);
+  menus_->ChooseTextSize(size);
+  menus_->Label8[size]->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuKeyboard::closeSizes() {
-  form_.Picture5->hide();
-  form_.Picture7->hide();
+  menus_->Picture5->hide();
+  menus_->Picture7->hide();
 }
 
 // A panel that closes, by a key, a command or the pointer, gives the keyboard
 // back; the sizes give it back to their row while the View panel stays. A
 // panel hidden with its window alone (the window closing, its parts going)
-// is left as it is.
+// is left as it is, as are the panels once the menus have gone.
 bool MenuKeyboard::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
+  if (menus_ && event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden()) {
     QWidget* focus = form_.focusWidget();
-    if (watched != form_.Picture5) {
+    if (watched != menus_->Picture5) {
       if (inPanel(focus) || inSizes(focus)) giveBack();
     } else if (inSizes(focus)) {
-      if (!form_.Picture4->isHidden() && textSizeRow() >= 0)
+      if (!menus_->Picture4->isHidden() && textSizeRow() >= 0)
         chooseRow(textSizeRow());
       else
         giveBack();

@@ -4,6 +4,7 @@
 #include <vector>
 
 class Form1;
+class MenuBar;
 class QKeyEvent;
 class QWidget;
 
@@ -53,5 +54,6 @@ class MenuKeyboard : public QObject {
   void giveBack();
 
   Form1& form_;
+  QPointer<MenuBar> menus_;  // gone before its panels while the window is destroyed
   QPointer<QWidget> returnTo_;  // where the keyboard was before a panel took it
 };

@@ -159,6 +159,13 @@ void Form1::DrawEndOfText(double y) {
   PictureMessages->setFontSize(PageFontSize);
 }
 
+void Form1::SetPageFontSize(int points) {
+  PageFontSize = points;
+  PictureMessages->setFontSize(points);
+  ComputePageMetrics();
+  pGetDataFromFilePerPage();
+}
+
 void Form1::ComputePageMetrics() {
   PictureMessages->Cls();
   const double y0 = PictureMessages->CurrentY;

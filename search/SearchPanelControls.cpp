@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/Artwork.h"
 #include "platform/DoubleClickWatcher.h"
 #include "platform/EventLabel.h"
 #include "platform/FlatCheckBox.h"

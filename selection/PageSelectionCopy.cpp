@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/MenuBar.h"
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
 #include "platform/Clipboard.h"
@@ -33,7 +34,7 @@ void PageSelection::CopySelectedText() {
     askForSelection();
     return;
   }
-  if (window_.CheckCopyChapter->isChecked() && ImageCopy->isHidden())
+  if (window_.Menus->CheckCopyChapter->isChecked() && ImageCopy->isHidden())
     PutCopiedText(CopyText::chapter(Module1::SourceLines(), Module1::DisplayLineCount(), window_.LabelButtom->text()));
   else
     PutCopiedText(HighlightedText());
@@ -89,11 +90,11 @@ void PageSelection::CopyHighlight() {
 }
 
 void PageSelection::ImageChaptCopy_Click() {
-  const bool ticked = window_.CheckCopyChapter->isChecked();
+  const bool ticked = window_.Menus->CheckCopyChapter->isChecked();
   ImageCopy->hide();
-  window_.CheckCopyChapter->setChecked(true);
+  window_.Menus->CheckCopyChapter->setChecked(true);
   CopySelectedText();
-  window_.CheckCopyChapter->setChecked(ticked);
+  window_.Menus->CheckCopyChapter->setChecked(ticked);
   ImageCopy->show();
   Shape1->setVisible(false);
 }

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "app/Form1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlView.h"
 #include "platform/EventLabel.h"
@@ -41,19 +42,19 @@ Gesture UserEvents::menuRow(SoakRandom& random) {
   const int title = random.below(3);
   const double which = random.fraction();
   const auto row = std::make_shared<int>(0);
-  const Target rowArea = [this, row] { return main() ? main()->ImageMenu[*row] : nullptr; };
+  const Target rowArea = [this, row] { return main() ? main()->Menus->ImageMenu[*row] : nullptr; };
   Gesture gesture;
-  gesture.then(hoverOn(onMain(&Form1::LabelMenu, title), random.fraction(), random.fraction()));
+  gesture.then(hoverOn(onMain(&Form1::Menus, &MenuBar::LabelMenu, title), random.fraction(), random.fraction()));
   // The row is chosen among those the open panel shows (the first row's
   // place, over the page, when none is open).
   gesture.then([this, which, row] {
     Form1* form = main();
     if (!form) return;
     std::vector<double> weights;
-    for (QLabel* caption : form->Label7)
+    for (QLabel* caption : form->Menus->Label7)
       if (!caption->text().isEmpty()) weights.push_back(rowWeight(caption->text()));
     *row = weights.empty() ? 0 : weightedIndex(weights, which);
-    journal_.note(QStringLiteral("row \"%1\"").arg(form->Label7[*row]->text()));
+    journal_.note(QStringLiteral("row \"%1\"").arg(form->Menus->Label7[*row]->text()));
   });
   const double x = random.fraction();
   const double y = random.fraction();
@@ -66,9 +67,9 @@ Gesture UserEvents::menuRow(SoakRandom& random) {
 Gesture UserEvents::textSize(SoakRandom& random) {
   const int size = random.below(3);
   Gesture gesture;
-  gesture.then(hoverOn(onMain(&Form1::LabelMenu, 1), 0.5, 0.5));
-  gesture.then(hoverOn(onMain(&Form1::ImageMenu, 0), 0.5, 0.5), 10);
-  const Target item = onMain(&Form1::Label8, size);
+  gesture.then(hoverOn(onMain(&Form1::Menus, &MenuBar::LabelMenu, 1), 0.5, 0.5));
+  gesture.then(hoverOn(onMain(&Form1::Menus, &MenuBar::ImageMenu, 0), 0.5, 0.5), 10);
+  const Target item = onMain(&Form1::Menus, &MenuBar::Label8, size);
   gesture.then(hoverOn(item, 0.5, 0.5), 10);
   gesture.then(clickOn(item, random.fraction(), random.fraction()), random.between(0, 20));
   return gesture;
@@ -79,12 +80,13 @@ Gesture UserEvents::fileCheckBox(SoakRandom& random) {
   const Target box = [this, which]() -> QWidget* {
     Form1* form = main();
     if (!form) return nullptr;
-    const QToolButton* boxes[] = {form->CheckCopyChapter, form->CheckSaveBook, form->CheckSaveChapter,
-                                  form->CheckSaveBookText, form->CheckSaveChapterText};
+    const MenuBar& menus = *form->Menus;
+    const QToolButton* boxes[] = {menus.CheckCopyChapter, menus.CheckSaveBook, menus.CheckSaveChapter,
+                                  menus.CheckSaveBookText, menus.CheckSaveChapterText};
     return const_cast<QToolButton*>(boxes[which]);
   };
   Gesture gesture;
-  gesture.then(hoverOn(onMain(&Form1::LabelMenu, 0), 0.5, 0.5));
+  gesture.then(hoverOn(onMain(&Form1::Menus, &MenuBar::LabelMenu, 0), 0.5, 0.5));
   gesture.then(clickOn(box, random.fraction(), random.fraction()), random.between(5, 25));
   return gesture;
 }

@@ -133,6 +133,7 @@ class UserEvents {
       return form ? (form->*controls)[index] : nullptr;
     };
   }
+  // A control of one of the main window's parts (its menus, ...).
   template <class Part, class Control, std::size_t N>
   Target onMain(Part* Form1::*part, std::array<Control*, N> Part::*controls, std::size_t index) const {
     return [this, part, controls, index]() -> QWidget* {

@@ -17,6 +17,7 @@
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
@@ -160,7 +161,7 @@ TEST_F(ControlKeysTest, EnterInTheNameBoxRenamesAndGivesTheListTheKeyboard) {
 TEST_F(ControlKeysTest, EscapeClosesTheDocumentsAndTheSearchLogs) {
   openActiveWindow();
   folder.write("SearchLogs/amour.html", "<html><body>amour</body></html>");
-  form->mOverviewofOrvanne_Click();
+  form->Menus->mOverviewofOrvanne_Click();
   form->Search->ShowSearchLogs();
   for (QWidget* window :
        {static_cast<QWidget*>(form->DocumentsWindow), static_cast<QWidget*>(form->Search->ViewerWindow)}) {

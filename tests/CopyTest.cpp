@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "documents/Form3.h"
@@ -66,8 +67,8 @@ TEST_F(CopyTest, WholeLinesWithoutNumbersByTheIconAndWithThemByTheFileRow) {
   click(form->Selection->ImageCopy);
   EXPECT_EQ(clipboard.held, CorpusLines::trimBlanks(first.mid(2)) + u' ' + CorpusLines::trimBlanks(second.mid(2)));
 
-  form->LabelMenu_MouseMove(0);
-  form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
+  form->Menus->LabelMenu_MouseMove(0);
+  form->Menus->ImageMenu_Click(0);  // "Copy Text to Clipboard"
   EXPECT_EQ(clipboard.held, first + u' ' + second);
   EXPECT_TRUE(form->Selection->ImageCopy->isHidden());
 }
@@ -111,7 +112,7 @@ TEST_F(CopyTest, CopyChapterCopiesTheWholeCurrentChapter) {
   if (fullTextEmbedded()) {
     EXPECT_EQ(verses, 25);
   }
-  EXPECT_FALSE(form->CheckCopyChapter->isChecked());
+  EXPECT_FALSE(form->Menus->CheckCopyChapter->isChecked());
   EXPECT_FALSE(form->Selection->ImageCopy->isHidden());
   EXPECT_FALSE(form->Selection->Shape1->isVisible());
   // The highlight is gone: the Copy icon now asks for a selection.
@@ -124,7 +125,7 @@ TEST_F(CopyTest, CopyChapterCopiesTheWholeCurrentChapter) {
 TEST_F(CopyTest, TheFileRowCopiesTheChapterWhenTicked) {
   openWindow();
   showFrom(kChapter1);
-  form->CheckCopyChapter->setChecked(true);
+  form->Menus->CheckCopyChapter->setChecked(true);
   form->Selection->mCopySelectedTexttoClipboard_Click();
   EXPECT_EQ(lastMessage(), "Select Text First.");
   EXPECT_TRUE(clipboard.held.isEmpty());
@@ -132,7 +133,7 @@ TEST_F(CopyTest, TheFileRowCopiesTheChapterWhenTicked) {
   release(400, rowY(3));
   form->Selection->mCopySelectedTexttoClipboard_Click();
   EXPECT_TRUE(clipboard.held.startsWith(kChapter1 + "\r\n\r\n1. "));
-  EXPECT_TRUE(form->CheckCopyChapter->isChecked());
+  EXPECT_TRUE(form->Menus->CheckCopyChapter->isChecked());
 }
 
 TEST_F(CopyTest, PartOfOneRowCopiesTheWordsUnderTheHighlight) {
@@ -198,17 +199,17 @@ TEST_F(CopyTest, CtrlCCopiesWhatIsHighlightedAndNothingElse) {
   const QString row = CorpusLines::trimBlanks(line(verse1).mid(2));
   // A single press shows a band without icons: with the chapter box ticked
   // the key still copies that row, before and after the File row's copy.
-  form->CheckCopyChapter->setChecked(true);
+  form->Menus->CheckCopyChapter->setChecked(true);
   press(400, rowY(2));
   release(400, rowY(2));
   pressCtrlC();
   EXPECT_EQ(clipboard.held, row);
-  form->LabelMenu_MouseMove(0);
-  form->ImageMenu_Click(0);  // "Copy Text to Clipboard": the chapter
+  form->Menus->LabelMenu_MouseMove(0);
+  form->Menus->ImageMenu_Click(0);  // "Copy Text to Clipboard": the chapter
   EXPECT_TRUE(clipboard.held.startsWith(kChapter1 + "\r\n\r\n1. "));
   pressCtrlC();
   EXPECT_EQ(clipboard.held, row);
-  form->CheckCopyChapter->setChecked(false);
+  form->Menus->CheckCopyChapter->setChecked(false);
 
   // A picked word is copied while it is highlighted, not after the page moved.
   const QString word = line(verse1).mid(3).section(u' ', 0, 0);
@@ -238,8 +239,8 @@ TEST_F(CopyTest, PartOfARowEndsWhereTheDoublePressEndsAWord) {
   for (const QString& word : {QStringLiteral("Christ"), QStringLiteral("Jésus")}) {
     doublePress(spanOf(verse1, word).middle(), rowY(2));
     ASSERT_EQ(form->Selection->PickedWord, word);
-    form->LabelMenu_MouseMove(0);
-    form->ImageMenu_Click(0);  // "Copy Text to Clipboard"
+    form->Menus->LabelMenu_MouseMove(0);
+    form->Menus->ImageMenu_Click(0);  // "Copy Text to Clipboard"
     EXPECT_EQ(clipboard.held, word);
   }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "chrome/MenuBar.h"
 #include "keyboard/FocusRing.h"
 #include "platform/EventLabel.h"
 #include "tests/KeyboardFixture.h"
@@ -88,7 +89,7 @@ TEST_F(FocusRingTest, AMenuRowShowsItIsChosenByItsHighlightAScopeBoxByARing) {
   key(Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(ring(), nullptr);
   key(Qt::Key_Right);
-  expectRingRound(*form->CheckCopyChapter, form->CheckCopyChapter->geometry());
+  expectRingRound(*form->Menus->CheckCopyChapter, form->Menus->CheckCopyChapter->geometry());
   key(Qt::Key_Escape);
   expectRingRound(*form->PictureMessages, pageInView());
 }

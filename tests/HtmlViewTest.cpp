@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "export/HtmlPage.h"
 #include "export/HtmlView.h"
@@ -29,11 +30,11 @@ class HtmlViewTest : public MainWindowFixture {
                            form->LabelButtom->text());
   }
   bool webViewShown() const {
-    return form->Html->WebBrowser1->isVisible() && !form->LabelMenu[0]->isEnabled() && !form->LabelMenu[2]->isEnabled() &&
+    return form->Html->WebBrowser1->isVisible() && !form->Menus->LabelMenu[0]->isEnabled() && !form->Menus->LabelMenu[2]->isEnabled() &&
            form->Html->ImageSwitchViews->toolTip() == "Normal View";
   }
   bool pageShown() const {
-    return !form->Html->WebBrowser1->isVisible() && form->LabelMenu[0]->isEnabled() && form->LabelMenu[2]->isEnabled() &&
+    return !form->Html->WebBrowser1->isVisible() && form->Menus->LabelMenu[0]->isEnabled() && form->Menus->LabelMenu[2]->isEnabled() &&
            form->Html->ImageSwitchViews->toolTip() == "Html View";
   }
   // From the page: the switch pops up the menu, the user picks an item.
@@ -199,7 +200,7 @@ TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
 TEST_F(HtmlViewTest, MenuTitlesThatCannotOpenLookDisabled) {
   openWindow();
   const auto sunkenPixels = [&](int title) {
-    const QRect area = form->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
+    const QRect area = form->Menus->LabelMenu[title]->geometry().adjusted(-3, 0, 0, 0);
     const QImage bar = form->PictureMenu->grab(area).toImage();
     int sunken = 0;
     for (int y = 0; y < bar.height(); ++y)

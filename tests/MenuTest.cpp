@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "platform/EventLabel.h"
@@ -17,21 +18,21 @@ class MenuTest : public MainWindowFixture {
  protected:
   QStringList rowCaptions() const {
     QStringList captions;
-    for (QLabel* caption : form->Label7)
+    for (QLabel* caption : form->Menus->Label7)
       if (!caption->text().isEmpty()) captions << caption->text();
     return captions;
   }
   int rowIndex(const QString& caption) const {
-    for (int i = 0; i < Form1::kMenuRows; ++i)
-      if (form->Label7[i]->text() == caption) return i;
+    for (int i = 0; i < MenuBar::kMenuRows; ++i)
+      if (form->Menus->Label7[i]->text() == caption) return i;
     return -1;
   }
   void clickRow(int title, const QString& caption) {
-    form->LabelMenu_MouseMove(title);
+    form->Menus->LabelMenu_MouseMove(title);
     const int row = rowIndex(caption);
     ASSERT_GE(row, 0) << caption.toStdString();
-    form->ImageMenu_MouseMove(row);
-    form->ImageMenu_Click(row);
+    form->Menus->ImageMenu_MouseMove(row);
+    form->Menus->ImageMenu_Click(row);
   }
 };
 
@@ -50,59 +51,60 @@ TEST_F(MenuTest, PanelsOpenOnHoverAndReplaceEachOther) {
       {2, 740, 2740, {"Our Lady of Orvanne", "Our Lady Messages"}},
   };
   for (const Case& c : cases) {
-    form->LabelMenu_MouseMove(c.title);
-    EXPECT_EQ(form->OpenMenuIndex, c.title);
-    EXPECT_TRUE(form->Picture4->isVisible());
-    EXPECT_EQ(Twips::Height(form->Picture4), c.height);
-    EXPECT_EQ(Twips::Width(form->Picture4), c.width);
-    EXPECT_EQ(Twips::Left(form->Picture4), Twips::Left(form->LabelMenu[c.title]));
-    EXPECT_EQ(Twips::Left(form->Picture6), Twips::Left(form->Picture4) + 30);
+    form->Menus->LabelMenu_MouseMove(c.title);
+    EXPECT_EQ(form->Menus->OpenMenuIndex, c.title);
+    EXPECT_TRUE(form->Menus->Picture4->isVisible());
+    EXPECT_EQ(Twips::Height(form->Menus->Picture4), c.height);
+    EXPECT_EQ(Twips::Width(form->Menus->Picture4), c.width);
+    EXPECT_EQ(Twips::Left(form->Menus->Picture4), Twips::Left(form->Menus->LabelMenu[c.title]));
+    EXPECT_EQ(Twips::Left(form->Menus->Picture6), Twips::Left(form->Menus->Picture4) + 30);
     EXPECT_EQ(rowCaptions(), c.rows);
-    EXPECT_EQ(form->LabelMenu[c.title]->frameShape(), QFrame::Box);
-    EXPECT_EQ(form->CheckSaveBook->isVisible(), c.title == 0);
-    EXPECT_EQ(form->ImageMenuArrow->isVisible(), c.title == 1);
+    EXPECT_EQ(form->Menus->LabelMenu[c.title]->frameShape(), QFrame::Box);
+    EXPECT_EQ(form->Menus->CheckSaveBook->isVisible(), c.title == 0);
+    EXPECT_EQ(form->Menus->ImageMenuArrow->isVisible(), c.title == 1);
   }
-  form->CloseMenus();
-  EXPECT_FALSE(form->Picture4->isVisible());
-  EXPECT_EQ(form->OpenMenuIndex, 999);
+  form->Menus->CloseMenus();
+  EXPECT_FALSE(form->Menus->Picture4->isVisible());
+  EXPECT_EQ(form->Menus->OpenMenuIndex, 999);
 }
 
 TEST_F(MenuTest, TextSizeRowOpensTheSubPanelBesideTheViewPanel) {
   openWindow();
-  form->LabelMenu_MouseMove(1);
-  form->ImageMenu_MouseMove(0);
-  ASSERT_TRUE(form->Picture5->isVisible());
-  EXPECT_EQ(Twips::Top(form->Picture5), Twips::Top(form->Picture4) + 30);
-  EXPECT_EQ(Twips::Left(form->Picture5), Twips::Left(form->Picture4) + Twips::Width(form->Picture4));
-  form->ImageMenu_Click(0);
-  EXPECT_TRUE(form->Picture4->isVisible());
-  form->ImageMenu_MouseMove(1);
-  EXPECT_FALSE(form->Picture5->isVisible());
-  EXPECT_TRUE(form->ShapeMenu[1]->isVisible());
-  EXPECT_FALSE(form->ShapeMenu[0]->isVisible());
-  form->ImageMenu_MouseMove(4);  // below the View panel's rows: no reaction
-  EXPECT_TRUE(form->ShapeMenu[1]->isVisible());
+  form->Menus->LabelMenu_MouseMove(1);
+  form->Menus->ImageMenu_MouseMove(0);
+  ASSERT_TRUE(form->Menus->Picture5->isVisible());
+  EXPECT_EQ(Twips::Top(form->Menus->Picture5), Twips::Top(form->Menus->Picture4) + 30);
+  EXPECT_EQ(Twips::Left(form->Menus->Picture5),
+            Twips::Left(form->Menus->Picture4) + Twips::Width(form->Menus->Picture4));
+  form->Menus->ImageMenu_Click(0);
+  EXPECT_TRUE(form->Menus->Picture4->isVisible());
+  form->Menus->ImageMenu_MouseMove(1);
+  EXPECT_FALSE(form->Menus->Picture5->isVisible());
+  EXPECT_TRUE(form->Menus->ShapeMenu[1]->isVisible());
+  EXPECT_FALSE(form->Menus->ShapeMenu[0]->isVisible());
+  form->Menus->ImageMenu_MouseMove(4);  // below the View panel's rows: no reaction
+  EXPECT_TRUE(form->Menus->ShapeMenu[1]->isVisible());
 }
 
 TEST_F(MenuTest, SaveScopeBoxesExcludeEachOther) {
   openWindow();
-  form->LabelMenu_MouseMove(0);
-  form->CheckSaveBook->click();
-  form->CheckSaveChapter->click();
-  EXPECT_TRUE(form->CheckSaveChapter->isChecked());
-  EXPECT_FALSE(form->CheckSaveBook->isChecked());
-  form->CheckSaveBook->click();
-  EXPECT_TRUE(form->CheckSaveBook->isChecked());
-  EXPECT_FALSE(form->CheckSaveChapter->isChecked());
-  form->CheckSaveBook->click();
-  EXPECT_FALSE(form->CheckSaveBook->isChecked());
-  EXPECT_FALSE(form->CheckSaveChapter->isChecked());
+  form->Menus->LabelMenu_MouseMove(0);
+  form->Menus->CheckSaveBook->click();
+  form->Menus->CheckSaveChapter->click();
+  EXPECT_TRUE(form->Menus->CheckSaveChapter->isChecked());
+  EXPECT_FALSE(form->Menus->CheckSaveBook->isChecked());
+  form->Menus->CheckSaveBook->click();
+  EXPECT_TRUE(form->Menus->CheckSaveBook->isChecked());
+  EXPECT_FALSE(form->Menus->CheckSaveChapter->isChecked());
+  form->Menus->CheckSaveBook->click();
+  EXPECT_FALSE(form->Menus->CheckSaveBook->isChecked());
+  EXPECT_FALSE(form->Menus->CheckSaveChapter->isChecked());
 }
 
 TEST_F(MenuTest, QuillboxIsReportedWhenMissingAndStartedWhenPresent) {
   openWindow();
   clickRow(0, "Jump to Quillbox");
-  EXPECT_FALSE(form->Picture4->isVisible());
+  EXPECT_FALSE(form->Menus->Picture4->isVisible());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt,
             "Quillbox.exe Not Found. Download Quillbox (Notes Management Freeware) from the Web Site and put a Copy in "
@@ -139,19 +141,19 @@ TEST_F(MenuTest, NotesAndDocumentRowsOpenTheirWindows) {
 
 TEST_F(MenuTest, PointingAtThePageClosesThePanel) {
   openWindow();
-  form->LabelMenu_MouseMove(2);
+  form->Menus->LabelMenu_MouseMove(2);
   emit form->PictureMessages->mouseMove(Qt::NoButton, QPointF(500, 500));
-  EXPECT_FALSE(form->Picture4->isVisible());
+  EXPECT_FALSE(form->Menus->Picture4->isVisible());
 }
 
 TEST_F(MenuTest, MouseEventsReachTheHandlers) {
   openWindow();
-  QTest::mouseMove(form->LabelMenu[2], QPoint(5, 5));
-  EXPECT_EQ(form->OpenMenuIndex, 2);
-  QTest::mouseClick(form->ImageMenu[1], Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::mouseMove(form->Menus->LabelMenu[2], QPoint(5, 5));
+  EXPECT_EQ(form->Menus->OpenMenuIndex, 2);
+  QTest::mouseClick(form->Menus->ImageMenu[1], Qt::LeftButton, {}, QPoint(20, 10));
   ASSERT_TRUE(form->DocumentsWindow);
   EXPECT_EQ(form->DocumentsWindow->windowTitle(), " Orvanne Messages");
-  EXPECT_EQ(form->OpenMenuIndex, 999);
+  EXPECT_EQ(form->Menus->OpenMenuIndex, 999);
 
   const int before = form->pLineNo;
   const QPoint belowThumb(5, form->PictureScroll[2]->y() + form->PictureScroll[2]->height() + 40);

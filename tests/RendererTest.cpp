@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
@@ -69,8 +70,8 @@ TEST_F(RendererTest, APageTooSmallForOneLineNeverBringsTheWindowDown) {
   for (double height : {2200.0, 2000.0, 1700.0}) {
     Twips::resize(form.get(), 9000, height);
     form->TimerResize_Timer();
-    form->mLarge_Click();
-    form->mSmall_Click();
+    form->Menus->mLarge_Click();
+    form->Menus->mSmall_Click();
     EXPECT_LE(form->LinesPerPage, 1) << height;
     form->pLineNo = 50;
     form->pGetDataFromFilePerPage();

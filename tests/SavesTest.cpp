@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "export/HtmlPage.h"
 #include "export/HtmlView.h"
 #include "export/TextExport.h"
@@ -19,11 +20,11 @@ class SavesTest : public MainWindowFixture {
   static QByteArray corpus() { return EmbeddedResources::customData(EmbeddedResources::kCorpusText); }
   // Runs a File panel row as the user does.
   void clickRow(const QString& caption) {
-    form->LabelMenu_MouseMove(0);
-    for (int i = 0; i < Form1::kMenuRows; ++i)
-      if (form->Label7[i]->text() == caption) {
-        form->ImageMenu_MouseMove(i);
-        form->ImageMenu_Click(i);
+    form->Menus->LabelMenu_MouseMove(0);
+    for (int i = 0; i < MenuBar::kMenuRows; ++i)
+      if (form->Menus->Label7[i]->text() == caption) {
+        form->Menus->ImageMenu_MouseMove(i);
+        form->Menus->ImageMenu_Click(i);
         return;
       }
     FAIL() << caption.toStdString();
@@ -46,16 +47,17 @@ TEST_F(SavesTest, EachScopeIsSavedUnderItsTitleAndOpenedOnRequest) {
     QString name;
     const char* working;
   };
+  const MenuBar& menus = *form->Menus;
   const std::vector<Case> cases = {
-      {"Save to HTML File", form->CheckSaveChapter, &HtmlPage::build, ExportScope::Chapter, chapter() + ".html", "Lumivar.html"},
-      {"Save to HTML File", form->CheckSaveBook, &HtmlPage::build, ExportScope::Book, book().trimmed() + ".html", "Lumivar.html"},
+      {"Save to HTML File", menus.CheckSaveChapter, &HtmlPage::build, ExportScope::Chapter, chapter() + ".html", "Lumivar.html"},
+      {"Save to HTML File", menus.CheckSaveBook, &HtmlPage::build, ExportScope::Book, book().trimmed() + ".html", "Lumivar.html"},
       {"Save to HTML File", nullptr, &HtmlPage::build, ExportScope::WholeText, "Lumivar.html", "Lumivar.html"},
-      {"Save to Text File", form->CheckSaveChapterText, &TextExport::build, ExportScope::Chapter, chapter() + ".txt", "Lumivar.txt"},
-      {"Save to Text File", form->CheckSaveBookText, &TextExport::build, ExportScope::Book, book().trimmed() + ".txt", "Lumivar.txt"},
+      {"Save to Text File", menus.CheckSaveChapterText, &TextExport::build, ExportScope::Chapter, chapter() + ".txt", "Lumivar.txt"},
+      {"Save to Text File", menus.CheckSaveBookText, &TextExport::build, ExportScope::Book, book().trimmed() + ".txt", "Lumivar.txt"},
       {"Save to Text File", nullptr, &TextExport::build, ExportScope::WholeText, "Lumivar.txt", "Lumivar.txt"},
   };
   for (const Case& c : cases) {
-    for (QToolButton* box : {form->CheckSaveChapter, form->CheckSaveBook, form->CheckSaveChapterText, form->CheckSaveBookText})
+    for (QToolButton* box : {menus.CheckSaveChapter, menus.CheckSaveBook, menus.CheckSaveChapterText, menus.CheckSaveBookText})
       box->setChecked(box == c.box);
     dialogs.shown.clear();
     opened.paths.clear();
@@ -74,7 +76,7 @@ TEST_F(SavesTest, EachScopeIsSavedUnderItsTitleAndOpenedOnRequest) {
 
 TEST_F(SavesTest, SavingAgainReplacesTheEarlierFileAndCancelOpensNothing) {
   openWindow();
-  form->CheckSaveChapterText->setChecked(true);
+  form->Menus->CheckSaveChapterText->setChecked(true);
   const QString name = chapter() + ".txt";
   folder.write(name, "an earlier save");
   dialogs.answers = {MsgAnswer::Cancel};
@@ -98,7 +100,7 @@ TEST_F(SavesTest, NothingIsWrittenWithoutACurrentChapter) {
 
 TEST_F(SavesTest, ASaveThatCannotTakeItsNameIsReportedAndLosesNothing) {
   openWindow();
-  form->CheckSaveChapter->setChecked(true);
+  form->Menus->CheckSaveChapter->setChecked(true);
   const QString name = chapter() + ".html";
   const QString target = folder.file(name);
   const QByteArray page = HtmlPage::build(corpus(), ExportScope::Chapter, chapter());

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
@@ -189,10 +190,10 @@ TEST_F(SelectionTest, TheChapterIconTakesPressesAndPassesMoves) {
   send(form->ImageChapter, QEvent::MouseButtonRelease, middle, Qt::LeftButton, Qt::NoButton);
   EXPECT_FALSE(form->Selection->Shape1->isVisible());
   EXPECT_FALSE(form->Selection->Selecting);
-  form->LabelMenu_MouseMove(0);
-  ASSERT_TRUE(form->Picture4->isVisible());
+  form->Menus->LabelMenu_MouseMove(0);
+  ASSERT_TRUE(form->Menus->Picture4->isVisible());
   send(form->ImageChapter, QEvent::MouseMove, middle, Qt::NoButton, Qt::NoButton);
-  EXPECT_FALSE(form->Picture4->isVisible());
+  EXPECT_FALSE(form->Menus->Picture4->isVisible());
 }
 
 // The closing decoration prints its motto in italic; the rows above it were

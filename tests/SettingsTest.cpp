@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "app/Moduleini.h"
+#include "chrome/MenuBar.h"
 #include "platform/EventLabel.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
@@ -77,10 +78,10 @@ TEST_F(SettingsTest, TextSizeAtFirstActivationActsOnTheThreeExactWordsOnly) {
     folder.write("Lumivar.ini", "[Settings]\r\nForm1WS=0\r\nTxtSze=" + c.value + "\r\n");
     openWindow();
     EXPECT_EQ(form->PageFontSize, c.points) << c.value.toStdString();
-    const double checkMiddle = Twips::Top(form->Image3) + Twips::Height(form->Image3) / 2;
-    for (EventLabel* item : form->Label8) {
+    const double checkMiddle = Twips::Top(form->Menus->Image3) + Twips::Height(form->Menus->Image3) / 2;
+    for (EventLabel* item : form->Menus->Label8) {
       if (item->text() != c.checked) continue;
-      const double itemMiddle = Twips::Top(item) + Twips::Height(form->Label8[0]) / 2;
+      const double itemMiddle = Twips::Top(item) + Twips::Height(form->Menus->Label8[0]) / 2;
       EXPECT_NEAR(checkMiddle, itemMiddle, 20) << c.value.toStdString();
     }
   }
@@ -88,23 +89,23 @@ TEST_F(SettingsTest, TextSizeAtFirstActivationActsOnTheThreeExactWordsOnly) {
 
 TEST_F(SettingsTest, PickingASizeWritesItAndKeepsTheViewPanelOpen) {
   openWindow();
-  form->LabelMenu_MouseMove(1);
-  form->ImageMenu_MouseMove(0);
-  ASSERT_TRUE(form->Picture5->isVisible());
-  form->Label8_Click(2);
+  form->Menus->LabelMenu_MouseMove(1);
+  form->Menus->ImageMenu_MouseMove(0);
+  ASSERT_TRUE(form->Menus->Picture5->isVisible());
+  form->Menus->Label8_Click(2);
   EXPECT_EQ(form->PageFontSize, 14);
-  EXPECT_TRUE(form->mLarge->isChecked());
-  EXPECT_TRUE(form->Picture4->isVisible());
-  EXPECT_FALSE(form->Picture5->isVisible());
+  EXPECT_TRUE(form->Menus->mLarge->isChecked());
+  EXPECT_TRUE(form->Menus->Picture4->isVisible());
+  EXPECT_FALSE(form->Menus->Picture5->isVisible());
   EXPECT_EQ(folder.read("Lumivar.ini"), QByteArray("[Settings]\r\nTxtSze=Large\r\n"));
-  form->mMedium_Click();
+  form->Menus->mMedium_Click();
   EXPECT_EQ(folder.read("Lumivar.ini"), QByteArray("[Settings]\r\nTxtSze=Large\r\n"));
 }
 
 TEST_F(SettingsTest, APickBeforeTheFirstActivationIsNotSaved) {
   Form1 window;
   window.Form_Load();
-  window.Label8_Click(1);
+  window.Menus->Label8_Click(1);
   EXPECT_EQ(window.PageFontSize, 13);
   EXPECT_FALSE(folder.exists("Lumivar.ini"));
 }

@@ -12,6 +12,7 @@
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/MenuBar.h"
 #include "corpus/CorpusLoader.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
@@ -196,7 +197,7 @@ TEST_F(StartupTest, LoadCreatesFoldersReadsUserFilesAndDrawsTheFirstPage) {
   EXPECT_EQ(form->Search->Text2->toPlainText(), QStringLiteral("grâce\npaix"));
   EXPECT_EQ(form->pLineNo, 1);
   EXPECT_EQ(form->PageFontSize, 12);
-  EXPECT_TRUE(form->mSmall->isChecked());
+  EXPECT_TRUE(form->Menus->mSmall->isChecked());
   EXPECT_TRUE(form->FirstActivationDone);
   EXPECT_FALSE(folder.exists("Lumivar.ini"));
 }
@@ -243,7 +244,7 @@ TEST_F(StartupTest, AboutBoxNeverRunsTheLoaderAgain) {
         about->close();
       }
   });
-  form->mAbout_Click();
+  form->Menus->mAbout_Click();
   EXPECT_TRUE(Module1::CorpusLoaded);
 }
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/Module1.h"
+#include "chrome/MenuBar.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
 #include "platform/FileListBox.h"
@@ -171,8 +172,8 @@ TEST_F(ViewerTest, SearchLogsRowShowsTheLogsOrSaysThereAreNone) {
   folder.write("SearchLogs/b.html", "b");
   folder.write("SearchLogs/A.HTML", "a");
   folder.write("SearchLogs/notes.txt", "n");
-  form->LabelMenu_MouseMove(1);
-  form->ImageMenu_Click(1);
+  form->Menus->LabelMenu_MouseMove(1);
+  form->Menus->ImageMenu_Click(1);
   ASSERT_NE(form->Search->ViewerWindow, nullptr);
   Form7& viewer = *form->Search->ViewerWindow;
   EXPECT_TRUE(viewer.isVisible());

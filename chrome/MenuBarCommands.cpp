@@ -1,14 +1,15 @@
-// The commands behind the menu panel rows.
+// The commands behind the menu panel rows. Commands of other subsystems
+// (copy, saves, search logs, scrolling) are the window's; the Notes and
+// documents windows are the window's too, since the paste opens the notes
+// and the window closes them when it goes.
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
-#include <QToolButton>
 
 #include "app/Form1.h"
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "app/Module1.h"
-#include "chrome/MenuPanels.h"
+#include "chrome/MenuBar.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/HtmlView.h"
@@ -28,30 +29,31 @@ const QString kQuillboxProgram = QStringLiteral("Quillbox");
 
 }  // namespace
 
-void Form1::ImageMenu_Click(int index) {
+void MenuBar::ImageMenu_Click(int index) {
   const std::optional<MenuCommand> command = MenuPanels::commandAt(OpenMenuIndex, index);
   // Text Size opens its sizes under the pointer; a click on it does nothing more.
   if (!command || *command == MenuCommand::TextSize) return;
   CloseMenus();
   // Notes and the documents open anew, over everything else.
-  if (*command == MenuCommand::Notes) delete NotesWindow;
-  if (*command == MenuCommand::OverviewDocument || *command == MenuCommand::MessagesDocument) delete DocumentsWindow;
+  if (*command == MenuCommand::Notes) delete window_.NotesWindow;
+  if (*command == MenuCommand::OverviewDocument || *command == MenuCommand::MessagesDocument)
+    delete window_.DocumentsWindow;
   switch (*command) {
-    case MenuCommand::CopyText: Selection->mCopySelectedTexttoClipboard_Click(); break;
-    case MenuCommand::SaveHtml: Html->mSaveMessagestoHTMLFile_Click(); break;
-    case MenuCommand::SaveText: Html->mSaveMessagestoTextFile_Click(); break;
+    case MenuCommand::CopyText: window_.Selection->mCopySelectedTexttoClipboard_Click(); break;
+    case MenuCommand::SaveHtml: window_.Html->mSaveMessagestoHTMLFile_Click(); break;
+    case MenuCommand::SaveText: window_.Html->mSaveMessagestoTextFile_Click(); break;
     case MenuCommand::Notes: mNotes_Click(); break;
     case MenuCommand::JumpToQuillbox: JumpToQuillbox(); break;
     case MenuCommand::About: mAbout_Click(); break;
     case MenuCommand::TextSize: break;
-    case MenuCommand::SearchLogs: Search->ShowSearchLogs(); break;
-    case MenuCommand::Scroll: StartAutoScroll(); break;
+    case MenuCommand::SearchLogs: window_.Search->ShowSearchLogs(); break;
+    case MenuCommand::Scroll: window_.StartAutoScroll(); break;
     case MenuCommand::OverviewDocument: mOverviewofOrvanne_Click(); break;
     case MenuCommand::MessagesDocument: ShowMessagesDocument(); break;
   }
 }
 
-void Form1::JumpToQuillbox() {
+void MenuBar::JumpToQuillbox() {
   const QString program = Module1::appFile(kQuillboxProgram);
   if (!TextFiles::exists(program)) {
     MsgBox(QStringLiteral("Quillbox.exe Not Found. Download Quillbox (Notes Management Freeware) from the Web Site and "
@@ -64,7 +66,7 @@ void Form1::JumpToQuillbox() {
   QApplication::restoreOverrideCursor();
 }
 
-void Form1::mAbout_Click() {
+void MenuBar::mAbout_Click() {
   Module1::CorpusLoaded = true;
   if (Forms::form4Loaded()) delete &Forms::form4();
   QCoreApplication::processEvents();
@@ -73,17 +75,17 @@ void Form1::mAbout_Click() {
   about.ShowModal();
 }
 
-void Form1::mNotes_Click() {
-  if (!NotesWindow) NotesWindow = new Form3();
-  NotesWindow->mNotes();
+void MenuBar::mNotes_Click() {
+  if (!window_.NotesWindow) window_.NotesWindow = new Form3();
+  window_.NotesWindow->mNotes();
 }
 
-void Form1::mOverviewofOrvanne_Click() {
-  if (!DocumentsWindow) DocumentsWindow = new Form2();
-  DocumentsWindow->mOverviewofOrvanne_Click();
+void MenuBar::mOverviewofOrvanne_Click() {
+  if (!window_.DocumentsWindow) window_.DocumentsWindow = new Form2();
+  window_.DocumentsWindow->mOverviewofOrvanne_Click();
 }
 
-void Form1::ShowMessagesDocument() {
-  if (!DocumentsWindow) DocumentsWindow = new Form2();
-  DocumentsWindow->ShowMessagesDocument();
+void MenuBar::ShowMessagesDocument() {
+  if (!window_.DocumentsWindow) window_.DocumentsWindow = new Form2();
+  window_.DocumentsWindow->ShowMessagesDocument();
 }
