@@ -19,6 +19,7 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/Form7.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -96,12 +97,12 @@ void describeSidePanel(Form1& form) {
 }
 
 void describePageControls(Form1& form) {
-  describe({{form.TextScrollTimer, "Scrolling delay in milliseconds"},
-            {form.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
-            {form.PictureScroll[1], "Scroll up", QAccessible::Button},
-            {form.PictureScroll[2], "Scroll position", QAccessible::Slider},
-            {form.PictureScroll[3], "Scroll down", QAccessible::Button},
-            {form.CommandScroll, "Scroll by page", QAccessible::Button},
+  describe({{form.Scrolling->TextScrollTimer, "Scrolling delay in milliseconds"},
+            {form.Scrolling->PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
+            {form.Scrolling->PictureScroll[1], "Scroll up", QAccessible::Button},
+            {form.Scrolling->PictureScroll[2], "Scroll position", QAccessible::Slider},
+            {form.Scrolling->PictureScroll[3], "Scroll down", QAccessible::Button},
+            {form.Scrolling->CommandScroll, "Scroll by page", QAccessible::Button},
             {form.ListBooks, "Books"},
             {form.ListChapters, "Chapters"}});
 }
@@ -114,7 +115,7 @@ void describePaintedButtons(Form1& form) {
             {form.Selection->ImageCopy, "Copy selection"},
             {form.Selection->ImageChaptCopy, "Copy chapter"},
             {form.Selection->ImagePaste, "Paste into notes"},
-            {form.ImageCrollTimer, "Automatic scrolling"},
+            {form.Scrolling->ImageCrollTimer, "Automatic scrolling"},
             {form.Bookmarks->PictureList2Move[1], "Move bookmark up"},
             {form.Bookmarks->PictureList2Move[2], "Move bookmark down"}});
 }

@@ -13,6 +13,7 @@
 #include "app/Form4.h"
 #include "app/Forms.h"
 #include "app/Module1.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/WrapWidth.h"
 #include "platform/Dialogs.h"
 #include "platform/EmbeddedResources.h"
@@ -29,7 +30,7 @@ constexpr double kMinimumSplashSeconds = 2.0;
 
 int wrapWidthForScreen(Form1& main) {
   const double available =
-      Screen::sizeTwips().width() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.PictureScroll[1]);
+      Screen::sizeTwips().width() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.Scrolling->PictureScroll[1]);
   const QFontMetricsF metrics(main.LabelWidth->font());
   const int width = measureWrapWidth(
       available, [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });

@@ -1,17 +1,13 @@
 #pragma once
 #include <QPointer>
 #include <QString>
-#include <array>
 
 #include "platform/PictureBox.h"
 #include "platform/UserFile.h"
 #include "reader/PageLayout.h"
 
-class QAction;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QMenu;
 class QTimer;
 class QToolButton;
 class MenuBar;
@@ -20,6 +16,7 @@ class HtmlView;
 class PaintedButton;
 class PageSelection;
 class ShapeBox;
+class ScrollBar;
 class SearchPanel;
 class BookmarksPanel;
 class Form2;
@@ -70,6 +67,9 @@ class Form1 : public PictureBox {
   bool EndOfTextShown = false;
   int HeadingLookup = 0;
   void SetChapterCaption(const QString& headingText);
+  // The page moved by lines, or by a page down or up, and drawn again.
+  void ScrollByLines(int lines);
+  void PageByTrack(bool down);
   PageLayout PaintedPage;  // where the page's rows are, what they show, in which fonts
   QImage Image7;  // the page watermark, painted five times its size
 
@@ -96,37 +96,12 @@ class Form1 : public PictureBox {
   void PaintBottomBar();
   void PaintPageEdge();
   void PaintSidePicture();
-  void PaintTrack();
   void CentreSidePicture();
   void PaintResizedChrome();  // what a resize repaints besides the page
   bool FirstActivationDone = false;
 
   // --- Scroll bar and automatic scrolling (chrome/) ---
-  void PictureScroll_MouseDown(int index, Qt::MouseButton button, QPointF at);
-  void PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF at);
-  void PictureScroll_MouseUp(int index);
-  void CommandScroll_MouseDown(QPointF at);
-  void CommandScroll_MouseUp();
-  void PictureScrollContainer_Resize();
-  void StartAutoScroll();
-  // Automatic scrolling goes on where it was paused, if it runs at all.
-  void ResumeAutoScroll();
-  void Timer3_Timer();
-  void mScrollUp_Click();
-  void mScrollDown_Click();
-  void mStopScroll_Click();
-  void TextScrollTimer_Change();
-  void ImageCrollTimer_MouseDown(Qt::MouseButton button);
-  void ImageCrollTimer_MouseUp();
-  void ImageCrollTimer_DblClick();
-  // The top line for a thumb top, and the thumb top for the current top line.
-  int LineForThumbTop(double thumbTop) const;
-  double ThumbTopForLine() const;
-  bool ArrowHeld = false;
-  int ThumbDragY = 0;
-  bool ThumbAtTop = false;
-  int AutoScrollStep = 0;
-  bool AutoScrollPrimed = false;
+  ScrollBar* Scrolling = nullptr;
 
   // --- Menu bar, its panels and the text sizes (chrome/) ---
   MenuBar* Menus = nullptr;
@@ -147,8 +122,6 @@ class Form1 : public PictureBox {
   QLabel* LabelTitle1 = nullptr;
   PictureBox* PictureMessages = nullptr;
   QLabel* ImageChapter = nullptr;
-  PaintedButton* ImageCrollTimer = nullptr;
-  QLineEdit* TextScrollTimer = nullptr;
 
   PictureBox* PictureFinfBookmark = nullptr;
   PictureBox* Picture2 = nullptr;
@@ -156,24 +129,14 @@ class Form1 : public PictureBox {
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
 
-  PictureBox* PictureScrollContainer = nullptr;
-  std::array<PictureBox*, 4> PictureScroll{};  // items 1 to 3
-  PictureBox* CommandScroll = nullptr;
   PaintedButton* PictureDropBooksList = nullptr;
   PaintedButton* PictureDropChapList = nullptr;
   QListWidget* ListBooks = nullptr;
   QListWidget* ListChapters = nullptr;
-  PictureBox* Picture8 = nullptr;
   PictureBox* Picture1 = nullptr;
   QLabel* LabelWidth = nullptr;
 
-  QMenu* mScroll = nullptr;
-  QAction* mScrollUp = nullptr;
-  QAction* mScrollDown = nullptr;
-  QAction* mStopScroll = nullptr;
-
   QTimer* TimerResize = nullptr;
-  QTimer* Timer3 = nullptr;
 
   QPointer<Form2> DocumentsWindow;
   QPointer<Form3> NotesWindow;
@@ -192,33 +155,23 @@ class Form1 : public PictureBox {
   void initTitleAndBars();
   void initPage();
   void initSidePanel();
-  void initScrollBar();
   void initLists();
-  void initMenuItems();
   void initTimers();
   void connectEvents();
-  void connectScrollBar();
 
   void PaintDecoration();
   void PlaceTitleLabels();
-  void RepaintScrollPictures();
   void ToggleList(QListWidget* list, QListWidget* other);
   void GoToHeading(QListWidget* list, const QString& item);
   void RefillChapters(const QString& book, int from);
-  void ScrollByLines(int lines);
   int LastPageTopLine() const;
   int WheelRemainder = 0;  // wheel turn not yet worth a notch
   bool PageKey(int key);   // false for a key the page does not use
-  void PageByTrack(bool down);
-  void ArrowStep(int index);
-  void RunFirstAutoScroll();
-  void RestartTicks();
   void DrawEndOfText(double y);
   RowFonts PrintHeading(const QString& line);
   RowFonts PrintVerseStart(const QString& line);
   RowFonts PrintOtherLine(const QString& line);
   void PaintWatermark();
   QImage WatermarkScaled;
-  int DelayBoxValue() const;
   bool CreateWorkingFolders();
 };

@@ -12,6 +12,7 @@
 #include "chrome/Artwork.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/HtmlView.h"
 #include "platform/DropDownList.h"
 #include "platform/EventLabel.h"
@@ -21,18 +22,6 @@
 #include "platform/Twips.h"
 #include "search/SearchPanel.h"
 #include "selection/PageSelection.h"
-
-namespace {
-
-const QColor kListBack = colorFromBgr(0xF2F2F9);
-
-PictureBox* makePicture(QWidget* parent, const QColor& back) {
-  auto* box = new PictureBox(parent);
-  box->setBackColor(back);
-  return box;
-}
-
-}  // namespace
 
 using namespace WindowControls;
 
@@ -45,10 +34,9 @@ void Form1::initControls() {
   // focus rings go by that order.
   Bookmarks = new BookmarksPanel(*this, *PictureFinfBookmark);
   Search = new SearchPanel(*this, PictureFinfBookmark);
-  initScrollBar();
+  Scrolling = new ScrollBar(*this, PictureMessages);
   initLists();
   Menus = new MenuBar(*this, PictureMenu);
-  initMenuItems();
   initTimers();
   Html = new HtmlView(*this, PictureMenu);
 }
@@ -87,26 +75,6 @@ void Form1::initPage() {
   ImageChapter->hide();
   Image7 = Artwork::watermark(Twips::toPixels(600), Twips::toPixels(720));
   Selection = new PageSelection(*this, PictureMessages);
-  ImageCrollTimer = new PaintedButton(PictureMessages);
-  ImageCrollTimer->setPicture(iconPixmap(Artwork::Icon::Badge, 228, 264));
-  // Its mouse buttons each do something of their own (chrome/Form1AutoScroll.cpp).
-  ImageCrollTimer->setMouseClick(PaintedButton::MouseClick::ReportsOnly);
-  Twips::resize(ImageCrollTimer, 228, 264);
-  ImageCrollTimer->setCursor(Qt::PointingHandCursor);
-  ImageCrollTimer->setToolTip(
-      QStringLiteral("Right Click for Menu - Double Click to Close - Hold Down the Mouse to Pause Scrolling"));
-  ImageCrollTimer->hide();
-  TextScrollTimer = new QLineEdit(QStringLiteral("2500"), PictureMessages);
-  TextScrollTimer->setMaxLength(5);
-  TextScrollTimer->setAlignment(Qt::AlignCenter);
-  QFont delayFont(QStringLiteral("Times New Roman"));
-  delayFont.setPointSizeF(8.4);
-  TextScrollTimer->setFont(delayFont);
-  TextScrollTimer->setFrame(false);
-  setBoxColours(*TextScrollTimer, kListBack, Qt::black);
-  TextScrollTimer->setToolTip(QStringLiteral("Delay"));
-  Twips::resize(TextScrollTimer, 550, 270);
-  TextScrollTimer->hide();
   Picture1 = makePicture(this, kSurface);
   Picture1->hide();
   LabelWidth = new QLabel(QStringLiteral("Label3"), this);
@@ -129,20 +97,7 @@ void Form1::initSidePanel() {
   Image5 = new QLabel(Picture3);
 }
 
-void Form1::initScrollBar() {
-  PictureScrollContainer = makePicture(this, kSurface);
-  CommandScroll = makePicture(PictureScrollContainer, kSurface);
-  Twips::place(CommandScroll, -15, 15, 329, 2000);
-  const std::array<Artwork::Icon, 4> pieces = {Artwork::Icon::ArrowUp, Artwork::Icon::ArrowUp,
-                                               Artwork::Icon::Thumb, Artwork::Icon::ArrowDown};
-  for (int i = 1; i <= 3; ++i) {
-    PictureScroll[i] = makePicture(PictureScrollContainer, kSurface);
-    Twips::place(PictureScroll[i], 9, i == 2 ? 280 : 0, 192, 204);
-    PictureScroll[i]->setPicture(Artwork::icon(pieces[i], PictureScroll[i]->width(), PictureScroll[i]->height()));
-  }
-  Picture8 = makePicture(this, kSurface);
-  Twips::resize(Picture8, 480, 2000);
-  Picture8->hide();
+void Form1::initLists() {
   PictureDropBooksList = makePictureButton(this, PaintedButton::Border::Edge);
   PictureDropChapList = makePictureButton(this, PaintedButton::Border::Edge);
   for (auto [button, icon, tip] : {std::tuple{PictureDropBooksList, Artwork::Icon::DropBooks, "Books"},
@@ -151,9 +106,6 @@ void Form1::initScrollBar() {
     button->setPicture(QPixmap::fromImage(Artwork::icon(icon, button->width(), button->height())));
     button->setToolTip(QString::fromLatin1(tip));
   }
-}
-
-void Form1::initLists() {
   for (QListWidget** list : {&ListBooks, &ListChapters}) {
     *list = new DropDownList(this, PictureMessages);
     (*list)->setFont(arial(9));
@@ -164,18 +116,8 @@ void Form1::initLists() {
   Twips::resize(ListChapters, 5300, 6700);
 }
 
-void Form1::initMenuItems() {
-  mScroll = new QMenu(QStringLiteral("Scroll"), this);
-  mScrollUp = mScroll->addAction(QStringLiteral("Scroll Up"));
-  mScrollDown = mScroll->addAction(QStringLiteral("Scroll Down"));
-  mStopScroll = mScroll->addAction(QStringLiteral("Stop Scroll"));
-  mScrollUp->setCheckable(true);
-  mScrollDown->setCheckable(true);
-}
-
 void Form1::initTimers() {
   TimerResize = new QTimer(this);
   TimerResize->setInterval(100);
   TimerResize->setSingleShot(true);
-  Timer3 = new QTimer(this);
 }

@@ -11,6 +11,7 @@
 #include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/MenuBar.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusTitle.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -93,10 +94,10 @@ void Form1::Form_Load() {
   LabelTitle1->adjustSize();
   setWindowTitle(CorpusTitle::shortTitle(title));
   Menus->BuildMenuRows();
-  Timer3->setInterval(DelayBoxValue());
+  Scrolling->Timer3->setInterval(Scrolling->DelayBoxValue());
   pLineNo = 1;
   FindFromLine = 1;
-  TrackTop = static_cast<float>(Twips::Top(PictureScroll[2]));
+  TrackTop = static_cast<float>(Twips::Top(Scrolling->PictureScroll[2]));
   PageFontSize = 12;
   PictureMessages->setFontName(QStringLiteral("Times New Roman"));
   PictureMessages->setFontSize(PageFontSize);

@@ -1,5 +1,6 @@
 #include "app/WindowControls.h"
 
+#include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
 namespace WindowControls {
@@ -19,6 +20,12 @@ PaintedButton* makePictureButton(QWidget* parent, PaintedButton::Border border) 
   button->setBackColor(kSurface);
   button->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return button;
+}
+
+PictureBox* makePicture(QWidget* parent, const QColor& back) {
+  auto* box = new PictureBox(parent);
+  box->setBackColor(back);
+  return box;
 }
 
 }  // namespace WindowControls

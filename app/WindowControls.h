@@ -9,6 +9,7 @@
 #include "platform/Palette.h"
 #include "platform/Shade.h"
 
+class PictureBox;
 class QWidget;
 
 // How the main window's controls are made, shared by the window and by the
@@ -17,6 +18,8 @@ namespace WindowControls {
 
 // The window's surface, under its panels and its picture buttons.
 inline const QColor kSurface = colorFromBgr(0xEAEAF4);
+// Under the lists and the boxes the user types in.
+inline const QColor kListBack = colorFromBgr(0xF2F2F9);
 
 QFont arial(double points);
 
@@ -24,6 +27,9 @@ QPixmap iconPixmap(Artwork::Icon which, double widthTwips, double heightTwips);
 
 // A button drawn as a picture box shows its picture: on the window's surface, from the top left.
 PaintedButton* makePictureButton(QWidget* parent, PaintedButton::Border border = PaintedButton::Border::Frame);
+
+// A picture box of the given back colour.
+PictureBox* makePicture(QWidget* parent, const QColor& back);
 
 // A caption in Arial, sized to its text.
 template <typename Label>

@@ -10,6 +10,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/WrapWidth.h"
 #include "platform/EmbeddedResources.h"
 #include "platform/LineReader.h"
@@ -23,7 +24,7 @@ constexpr int kScreenHeight = 1080;
 // The wrap width the loader takes on a screen 1920 pixels wide.
 int wrapWidthAt1920(const Form1& form) {
   const double available =
-      Twips::fromPixels(kScreenWidth) - Twips::Width(form.PictureFinfBookmark) - Twips::Width(form.PictureScroll[1]);
+      Twips::fromPixels(kScreenWidth) - Twips::Width(form.PictureFinfBookmark) - Twips::Width(form.Scrolling->PictureScroll[1]);
   const QFontMetricsF metrics(form.LabelWidth->font());
   return measureWrapWidth(available,
                           [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });

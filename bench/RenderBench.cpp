@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "bench/BenchWindow.h"
+#include "chrome/ScrollBar.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ BENCHMARK(RenderNextLine)->Unit(benchmark::kMicrosecond);
 void AutoScrollTick(benchmark::State& state) {
   Form1& form = loadedWindow();
   form.pLineNo = 1;
-  form.AutoScrollStep = 1;
+  form.Scrolling->AutoScrollStep = 1;
   for (auto _ : state) {
-    form.Timer3_Timer();
+    form.Scrolling->Timer3_Timer();
     if (form.pLineNo > 9000) form.pLineNo = 1;
   }
 }

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "chrome/Artwork.h"
 #include "chrome/MenuBar.h"
+#include "chrome/ScrollBar.h"
 #include "platform/Gradient.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
@@ -33,13 +34,6 @@ void Form1::PaintSidePicture() {
   paintGradient(*Picture3, {Qt::Horizontal, 0, Height(Picture3), 0, Width(Picture3), 0, 0.08});
 }
 
-void Form1::PaintTrack() {
-  Picture8->Cls();
-  setHeight(Picture8, Height(CommandScroll));
-  paintGradient(*Picture8, {Qt::Horizontal, Height(Picture8), 0, 0, Width(Picture8), 200, 0.015});
-  CommandScroll->setPicture(Picture8->surface().copy(Picture8->rect()));
-}
-
 void Form1::PlaceTitleLabels() {
   setLeft(LabelTitle, (Width(PictureTitle) - Width(LabelTitle)) / 2);
   setTop(LabelTitle, (Height(PictureTitle) - Height(LabelTitle)) / 2 - 20);
@@ -52,7 +46,7 @@ void Form1::PaintDecoration() {
   PaintBottomBar();
   PaintPageEdge();
   PaintSidePicture();
-  PaintTrack();
+  Scrolling->PaintTrack();
   const QIcon book(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Book, toPixels(200), toPixels(200))));
   const QIcon chapter(QPixmap::fromImage(Artwork::icon(Artwork::Icon::Chapter, toPixels(200), toPixels(200))));
   for (QToolButton* box : {Menus->CheckSaveBook, Menus->CheckSaveBookText, Search->CheckBook}) box->setIcon(book);

@@ -10,6 +10,7 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
@@ -53,15 +54,15 @@ void Form1::LayoutWindow() {
         return place(PictureMessages, 100, top, W, H - top - Height(PictureButtom));
       },
       [&] {
-        const double width = Left(PictureScroll[1]) + Width(PictureScroll[1]);
-        const bool placed = place(PictureScrollContainer, Left(PictureFinfBookmark) - width, Top(PictureMessages),
+        const double width = Left(Scrolling->PictureScroll[1]) + Width(Scrolling->PictureScroll[1]);
+        const bool placed = place(Scrolling->PictureScrollContainer, Left(PictureFinfBookmark) - width, Top(PictureMessages),
                                   width, Height(PictureMessages) - 100);
-        if (placed) PictureScrollContainer_Resize();
+        if (placed) Scrolling->PictureScrollContainer_Resize();
         return placed;
       },
       [&] {
-        if (Html->CurrentView() == HtmlView::View::Page) PictureScrollContainer->raise();
-        const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
+        if (Html->CurrentView() == HtmlView::View::Page) Scrolling->PictureScrollContainer->raise();
+        const double scrollRight = Left(Scrolling->PictureScrollContainer) + Width(Scrolling->PictureScrollContainer);
         return setLeft(PictureTitle, scrollRight / 2 - Width(PictureTitle) / 2) &&
                place(Html->WebBrowser1, 0, Top(PictureMenu) + Height(PictureMenu), W,
                      H - Top(PictureMenu) - Height(PictureMenu));
@@ -76,19 +77,19 @@ void Form1::LayoutWindow() {
                Bookmarks->PlaceBelowHistory(Top(Search->Text2) + Height(Search->Text2), P);
       },
       [&] {
-        const double scrollRight = Left(PictureScrollContainer) + Width(PictureScrollContainer);
+        const double scrollRight = Left(Scrolling->PictureScrollContainer) + Width(Scrolling->PictureScrollContainer);
         return setTop(PictureDropChapList, Top(PictureMessages) - 80 - Height(PictureDropChapList)) &&
                setLeft(PictureDropChapList, scrollRight - Width(PictureDropChapList)) &&
                setTop(PictureDropBooksList, Top(PictureDropChapList)) &&
                setLeft(PictureDropBooksList, Left(PictureDropChapList) - Width(PictureDropBooksList) - 50);
       },
       [&] {
-        return setTop(ImageCrollTimer, 600) &&
-               setLeft(ImageCrollTimer,
-                       Left(PictureScrollContainer) - Left(PictureMessages) - 300 - Width(ImageCrollTimer)) &&
-               setTop(TextScrollTimer, Top(ImageCrollTimer) + Height(ImageCrollTimer) + 20) &&
-               setLeft(TextScrollTimer,
-                       Left(ImageCrollTimer) + Width(ImageCrollTimer) / 2 - Width(TextScrollTimer) / 2);
+        return setTop(Scrolling->ImageCrollTimer, 600) &&
+               setLeft(Scrolling->ImageCrollTimer,
+                       Left(Scrolling->PictureScrollContainer) - Left(PictureMessages) - 300 - Width(Scrolling->ImageCrollTimer)) &&
+               setTop(Scrolling->TextScrollTimer, Top(Scrolling->ImageCrollTimer) + Height(Scrolling->ImageCrollTimer) + 20) &&
+               setLeft(Scrolling->TextScrollTimer,
+                       Left(Scrolling->ImageCrollTimer) + Width(Scrolling->ImageCrollTimer) / 2 - Width(Scrolling->TextScrollTimer) / 2);
       },
       [&] {
         return Bookmarks->PlaceMovePictures();
@@ -117,8 +118,8 @@ void Form1::CentreSidePicture() {
 
 void Form1::PaintResizedChrome() {
   PaintPageEdge();
-  Line(0, Top(PictureMessages) - 20, Left(PictureScrollContainer) + Width(PictureScrollContainer),
+  Line(0, Top(PictureMessages) - 20, Left(Scrolling->PictureScrollContainer) + Width(Scrolling->PictureScrollContainer),
        Top(PictureMessages) - 20, QColor(255, 222, 222));
-  PaintTrack();
-  RepaintScrollPictures();
+  Scrolling->PaintTrack();
+  Scrolling->RepaintScrollPictures();
 }

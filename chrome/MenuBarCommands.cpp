@@ -10,6 +10,7 @@
 #include "app/Forms.h"
 #include "app/Module1.h"
 #include "chrome/MenuBar.h"
+#include "chrome/ScrollBar.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/HtmlView.h"
@@ -47,7 +48,7 @@ void MenuBar::ImageMenu_Click(int index) {
     case MenuCommand::About: mAbout_Click(); break;
     case MenuCommand::TextSize: break;
     case MenuCommand::SearchLogs: window_.Search->ShowSearchLogs(); break;
-    case MenuCommand::Scroll: window_.StartAutoScroll(); break;
+    case MenuCommand::Scroll: window_.Scrolling->StartAutoScroll(); break;
     case MenuCommand::OverviewDocument: mOverviewofOrvanne_Click(); break;
     case MenuCommand::MessagesDocument: ShowMessagesDocument(); break;
   }

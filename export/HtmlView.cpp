@@ -12,6 +12,7 @@
 #include "app/Module1.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/ExportSession.h"
 #include "export/HtmlPage.h"
 #include "export/HtmlView.h"
@@ -100,7 +101,7 @@ void HtmlView::ShowWebView() {
   ShownView = View::Html;
   ImageSwitchViews->setPicture(ImageNormalView->pixmap());
   ImageSwitchViews->setToolTip(ImageNormalView->toolTip());
-  window_.Timer3->stop();
+  window_.Scrolling->Timer3->stop();
   window_.ListBooks->hide();
   window_.ListChapters->hide();
   WebBrowser1->setVisible(true);
@@ -130,7 +131,7 @@ void HtmlView::ShowPage() {
   for (QToolButton* button : CommandToolBar) button->hide();
   // The keys move the page again, and automatic scrolling goes on.
   window_.PictureMessages->setFocus();
-  window_.ResumeAutoScroll();
+  window_.Scrolling->ResumeAutoScroll();
 }
 
 void HtmlView::WebBrowser1_CommandStateChange(int command, bool enable) {

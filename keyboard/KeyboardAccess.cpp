@@ -8,6 +8,7 @@
 
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/ScrollBar.h"
 #include "keyboard/BookmarkListKeys.h"
 #include "keyboard/FocusFrame.h"
 #include "keyboard/FocusRing.h"
@@ -65,7 +66,7 @@ void KeyboardAccess::showFocusRings() {
   Form1* form = &form_;
   FocusFrame::surroundArea(form_.PictureMessages, [form] {
     const QRect page = form->PictureMessages->geometry();
-    const int right = form->PictureScrollContainer->x() - FocusRing::kWidth - 2;
+    const int right = form->Scrolling->PictureScrollContainer->x() - FocusRing::kWidth - 2;
     return QRect(page.topLeft(), QPoint(right, page.bottom()));
   });
 }

@@ -11,6 +11,7 @@
 #include "app/Form1.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
 #include "search/SearchPanel.h"
@@ -36,8 +37,8 @@ std::vector<QWidget*> TabOrder::order(const Form1& f) {
           selection.ImageCopy,
           selection.ImageChaptCopy,
           selection.ImagePaste,
-          f.ImageCrollTimer,
-          f.TextScrollTimer,
+          f.Scrolling->ImageCrollTimer,
+          f.Scrolling->TextScrollTimer,
           search.Text1,
           search.OptionSearch,
           search.OptionLocate,

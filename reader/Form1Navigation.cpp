@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/ScrollBar.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "search/SearchPanel.h"
@@ -35,7 +36,7 @@ void Form1::ToggleList(QListWidget* list, QListWidget* other) {
     list->hide();
     return;
   }
-  const double top = Top(PictureScrollContainer);
+  const double top = Top(Scrolling->PictureScrollContainer);
   setTop(list, top);
   setLeft(list, Width(this) - Width(list) - 100);
   // In a short window the list takes the room down to the bottom bar and scrolls.

@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "platform/EmbeddedResources.h"
@@ -45,12 +46,12 @@ void Form1::pGetDataFromFilePerPage() {
   const int count = Module1::DisplayLineCount();
   if (pLineNo < 1) {
     pLineNo = 1;
-    Twips::setTop(PictureScroll[2], TrackTop);
+    Twips::setTop(Scrolling->PictureScroll[2], TrackTop);
     ImageChapter->show();
   }
   if (pLineNo > count) {
     pLineNo = count;
-    Twips::setTop(PictureScroll[2], Twips::Top(PictureScroll[3]) - 30 - Twips::Height(PictureScroll[2]));
+    Twips::setTop(Scrolling->PictureScroll[2], Twips::Top(Scrolling->PictureScroll[3]) - 30 - Twips::Height(Scrolling->PictureScroll[2]));
   }
   PictureMessages->Cls();
   if (pLineNo < count - LinesPerPage) PaintWatermark();
@@ -59,8 +60,8 @@ void Form1::pGetDataFromFilePerPage() {
   HeadingLookup = last;
   // The thumb's place depends on pLineNo only: placed once for the page
   // (there is no page to map when PageCount is 0).
-  if (PageCount != 0) Twips::setTop(PictureScroll[2], ThumbTopForLine());
-  const int textRight = static_cast<int>(Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
+  if (PageCount != 0) Twips::setTop(Scrolling->PictureScroll[2], Scrolling->ThumbTopForLine());
+  const int textRight = static_cast<int>(Twips::Left(Scrolling->PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
   PaintedPage.startPage(LineHeight, textRight);
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
@@ -96,7 +97,7 @@ void Form1::PaintWatermark() {
   if (WatermarkScaled.isNull()) WatermarkScaled = Image7.scaled(Image7.size() * 5, Qt::IgnoreAspectRatio,
                                                                 Qt::SmoothTransformation);
   const double width = Twips::fromPixels(Image7.width());
-  PictureMessages->PaintPicture(WatermarkScaled, Twips::Left(PictureScrollContainer) / 2 - 5 * width / 2, 100);
+  PictureMessages->PaintPicture(WatermarkScaled, Twips::Left(Scrolling->PictureScrollContainer) / 2 - 5 * width / 2, 100);
 }
 
 RowFonts Form1::PrintHeading(const QString& line) {
@@ -145,7 +146,7 @@ void Form1::DrawEndOfText(double y) {
   EndOfTextShown = true;
   PictureMessages->Line(kTextLeft, y + 100, PaintedPage.textRight(), y + 100, kRule);
   PictureMessages->Line(kTextLeft, y + 220, PaintedPage.textRight(), y + 220, kRule);
-  const double pageWidth = Twips::Left(PictureScrollContainer) - Twips::Left(PictureMessages);
+  const double pageWidth = Twips::Left(Scrolling->PictureScrollContainer) - Twips::Left(PictureMessages);
   PictureMessages->PaintPicture(Picture1->picture(), (pageWidth - Twips::Width(Picture1)) / 2, y + 720);
   PictureMessages->CurrentY = y + 220 + 500 + Twips::Height(Picture1) + 100;
   PictureMessages->setFontItalic(true);
@@ -173,7 +174,7 @@ void Form1::ComputePageMetrics() {
   LineHeight = static_cast<int>(roundHalfEven(PictureMessages->CurrentY - y0));
   // A surface too short for two lines leaves no page to scroll by.
   LinesPerPage = LineHeight > 0 ? static_cast<int>(std::floor(Twips::Height(PictureMessages) / LineHeight)) - 1 : 0;
-  TrackLength = static_cast<int>(roundHalfEven(Twips::Top(PictureScroll[3]) - 30 - Twips::Height(PictureScroll[2]) -
+  TrackLength = static_cast<int>(roundHalfEven(Twips::Top(Scrolling->PictureScroll[3]) - 30 - Twips::Height(Scrolling->PictureScroll[2]) -
                                                TrackTop));
   PageCount = LinesPerPage > 0 ? static_cast<int>(roundHalfEven(double(Module1::DisplayLineCount()) / LinesPerPage))
                                : 0;

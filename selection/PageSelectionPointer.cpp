@@ -10,6 +10,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -24,13 +25,13 @@ constexpr double kIconGap = 50;
 
 void PageSelection::ShowRowHighlight(int row, int rows) {
   const PageLayout& layout = window_.PaintedPage;
-  Shape1->setGeometry(PageLayout::kBandLeft, layout.bandTop(row), Twips::Left(window_.PictureScrollContainer),
+  Shape1->setGeometry(PageLayout::kBandLeft, layout.bandTop(row), Twips::Left(window_.Scrolling->PictureScrollContainer),
                       layout.bandTop(rows));
   Shape1->setVisible(true);
 }
 
 void PageSelection::ShowJumpHighlight() {
-  Shape1->setGeometry(PageLayout::kBandLeft, 0, Twips::Left(window_.PictureScrollContainer),
+  Shape1->setGeometry(PageLayout::kBandLeft, 0, Twips::Left(window_.Scrolling->PictureScrollContainer),
                       window_.PaintedPage.lineHeight() + 50);
   Shape1->setVisible(true);
 }
@@ -56,7 +57,7 @@ void PageSelection::PictureMessages_MouseDown(QPointF at) {
   window_.ListChapters->hide();
   HideSelection();
   // Automatic scrolling moves the rows away under the pointer.
-  if (window_.Timer3->isActive()) return;
+  if (window_.Scrolling->Timer3->isActive()) return;
   const QRectF band = Shape1->geometry();
   Shape1->setGeometry(at.x(), at.y(), band.width(), band.height());
   Selecting = true;
@@ -75,7 +76,7 @@ void PageSelection::PictureMessages_MouseDown(QPointF at) {
 // below the pressed row the band spans the page and follows the pointer down.
 // (Menus close on every move over the page, pressed or not: see Form1::connectEvents.)
 void PageSelection::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF at) {
-  if (window_.Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
+  if (window_.Scrolling->Timer3->isActive() || buttons != Qt::LeftButton || !Selecting) return;
   const int rowHeight = window_.PaintedPage.lineHeight();
   QRectF band = Shape1->geometry();
   if (band.height() < rowHeight) {
@@ -91,7 +92,7 @@ void PageSelection::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF 
     band.setHeight(at.y() - band.top());
   }
   if (band.height() > rowHeight) {
-    band.setWidth(Twips::Left(window_.PictureScrollContainer));
+    band.setWidth(Twips::Left(window_.Scrolling->PictureScrollContainer));
     band.moveLeft(PageLayout::kBandLeft);
   }
   Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
@@ -103,7 +104,7 @@ void PageSelection::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF 
 // rows it passed over completely, a release in the pressed row that row alone.
 void PageSelection::PictureMessages_MouseUp(QPointF at) {
   Selecting = false;
-  if (window_.Timer3->isActive()) return;
+  if (window_.Scrolling->Timer3->isActive()) return;
   const PageLayout& layout = window_.PaintedPage;
   const std::optional<int> row = layout.bandAt(at.y(), Twips::Top(window_.PictureButtom));
   if (!row) return;
@@ -122,7 +123,7 @@ void PageSelection::PictureMessages_MouseUp(QPointF at) {
 // heading, a verse number, a press past the row's end) the row stays
 // selected with its icons.
 void PageSelection::PictureMessages_DblClick() {
-  if (window_.Timer3->isActive()) return;
+  if (window_.Scrolling->Timer3->isActive()) return;
   const QString& line = CorpusLines::lineAt(Module1::DisplayLines(), SelStartLine);
   if (line.isEmpty()) return;
   PickedWord.clear();

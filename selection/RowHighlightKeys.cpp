@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "chrome/ScrollBar.h"
 #include "platform/MaskShape.h"
 #include "selection/PageSelection.h"
 
@@ -17,7 +18,7 @@ bool handleKey(Form1& form, int key) {
   const int rows = static_cast<int>(std::count_if(page.rows().begin(), page.rows().end(),
                                                   [](const PageRow& row) { return row.line != 0; }));
   // Automatic scrolling moves the rows away, as it does under the pointer.
-  if (rows == 0 || form.Timer3->isActive()) return true;
+  if (rows == 0 || form.Scrolling->Timer3->isActive()) return true;
   const bool onPage = selection.Shape1->isVisible() && selection.SelStartLine >= form.pLineNo &&
                       selection.SelStartLine < form.pLineNo + rows;
   const int first = onPage ? selection.SelStartLine - form.pLineNo : 0;

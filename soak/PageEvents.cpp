@@ -4,6 +4,7 @@
 
 #include "app/Form1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "selection/PageSelection.h"
 #include "soak/EventJournal.h"
 #include "soak/SoakText.h"
@@ -84,7 +85,7 @@ Gesture UserEvents::selectionIcon(SoakRandom& random) {
 // Held for a while: the page runs on until the release.
 Gesture UserEvents::arrowHold(SoakRandom& random) {
   const int index = random.chance(0.5) ? 1 : 3;
-  const Target arrow = onMain(&Form1::PictureScroll, index);
+  const Target arrow = onMain(&Form1::Scrolling, &ScrollBar::PictureScroll, index);
   const double x = random.fraction();
   const double y = random.fraction();
   Gesture gesture;
@@ -101,7 +102,7 @@ Gesture UserEvents::arrowHold(SoakRandom& random) {
 }
 
 Gesture UserEvents::thumbDrag(SoakRandom& random) {
-  const Target thumb = onMain(&Form1::PictureScroll, 2);
+  const Target thumb = onMain(&Form1::Scrolling, &ScrollBar::PictureScroll, 2);
   Gesture gesture;
   gesture.then([this, thumb] {
     QWidget* widget = thumb();
@@ -122,7 +123,7 @@ Gesture UserEvents::thumbDrag(SoakRandom& random) {
 }
 
 Gesture UserEvents::trackPress(SoakRandom& random) {
-  const Target track = onMain(&Form1::CommandScroll);
+  const Target track = onMain(&Form1::Scrolling, &ScrollBar::CommandScroll);
   Gesture gesture;
   gesture.then(clickOn(track, random.fraction(), random.fraction()));
   return gesture;
@@ -130,7 +131,7 @@ Gesture UserEvents::trackPress(SoakRandom& random) {
 
 // The badge of automatic scrolling: held to pause, its menu, a double press to stop.
 Gesture UserEvents::badge(SoakRandom& random) {
-  const Target badge = onMain(&Form1::ImageCrollTimer);
+  const Target badge = onMain(&Form1::Scrolling, &ScrollBar::ImageCrollTimer);
   Gesture gesture;
   switch (random.below(3)) {
     case 0:
@@ -156,7 +157,7 @@ Gesture UserEvents::badge(SoakRandom& random) {
 }
 
 Gesture UserEvents::delayBox(SoakRandom& random) {
-  const Target box = onMain(&Form1::TextScrollTimer);
+  const Target box = onMain(&Form1::Scrolling, &ScrollBar::TextScrollTimer);
   Gesture gesture;
   gesture.then(clickOn(box, random.fraction(), 0.5));
   if (random.chance(0.6)) {

@@ -15,6 +15,7 @@
 #include "app/Forms.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "export/Form7.h"
@@ -114,7 +115,7 @@ double UserEvents::weightOf(const QString& kind, bool nested) const {
   if (kind == QLatin1String("about box")) return about() ? base : 0;
   if (kind == QLatin1String("close the main window")) return nested || popup() || about() ? 0 : base;
   if (kind == QLatin1String("auto-scroll badge") || kind == QLatin1String("delay box"))
-    return shown(form->ImageCrollTimer) ? base : 0;
+    return shown(form->Scrolling->ImageCrollTimer) ? base : 0;
   if (kind == QLatin1String("rename box")) return shown(form->Bookmarks->Text3) ? base : 0;
   if (kind == QLatin1String("Back or Forward"))
     return shown(form->Html->CommandToolBar[0]) || shown(form->Html->CommandToolBar[1]) ? base : 0;

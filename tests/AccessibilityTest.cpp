@@ -16,6 +16,7 @@
 #include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "corpus/CorpusTitle.h"
 #include "export/Form7.h"
@@ -195,9 +196,9 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItIsInTheUsersWords) {
       {f.Selection->ImageCopy, "Copy selection", QAccessible::Button},
       {f.Selection->ImageChaptCopy, "Copy chapter", QAccessible::Button},
       {f.Selection->ImagePaste, "Paste into notes", QAccessible::Button},
-      {f.PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
-      {f.PictureScroll[3], "Scroll down", QAccessible::Button},
-      {f.TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},
+      {f.Scrolling->PictureScrollContainer, "Scroll bar", QAccessible::ScrollBar},
+      {f.Scrolling->PictureScroll[3], "Scroll down", QAccessible::Button},
+      {f.Scrolling->TextScrollTimer, "Scrolling delay in milliseconds", QAccessible::EditableText},
       {f.ListBooks, "Books", QAccessible::List},
       {f.ListChapters, "Chapters", QAccessible::List},
       {f.Html->ImageSwitchViews, "Switch view", QAccessible::Button},

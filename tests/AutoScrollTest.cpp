@@ -5,6 +5,7 @@
 
 #include "app/Module1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "tests/support/MainWindowFixture.h"
 
 using AutoScrollTest = MainWindowFixture;
@@ -17,35 +18,35 @@ TEST_F(AutoScrollTest, FirstStartRunsAheadComesBackAndGoesOnAt2000) {
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] { highest = std::max(highest, form->pLineNo); });
   watch.start(1);
-  form->StartAutoScroll();
+  form->Scrolling->StartAutoScroll();
   EXPECT_GE(highest, 60);
   EXPECT_EQ(form->pLineNo, 40);
-  EXPECT_EQ(form->TextScrollTimer->text(), "2000");
-  EXPECT_EQ(form->Timer3->interval(), 2000);
-  EXPECT_TRUE(form->Timer3->isActive());
-  EXPECT_TRUE(form->AutoScrollPrimed);
-  EXPECT_TRUE(form->ImageCrollTimer->isVisible());
-  EXPECT_TRUE(form->mScrollDown->isChecked());
+  EXPECT_EQ(form->Scrolling->TextScrollTimer->text(), "2000");
+  EXPECT_EQ(form->Scrolling->Timer3->interval(), 2000);
+  EXPECT_TRUE(form->Scrolling->Timer3->isActive());
+  EXPECT_TRUE(form->Scrolling->AutoScrollPrimed);
+  EXPECT_TRUE(form->Scrolling->ImageCrollTimer->isVisible());
+  EXPECT_TRUE(form->Scrolling->mScrollDown->isChecked());
 }
 
 TEST_F(AutoScrollTest, FirstStartEndsWhenFewerThan25LinesFollow) {
   openWindow();
   for (int start : {Module1::DisplayLineCount() - 5, Module1::DisplayLineCount()}) {
-    form->AutoScrollPrimed = false;
+    form->Scrolling->AutoScrollPrimed = false;
     form->pLineNo = start;
     form->pGetDataFromFilePerPage();
-    form->StartAutoScroll();
+    form->Scrolling->StartAutoScroll();
     EXPECT_EQ(form->pLineNo, start);
-    EXPECT_EQ(form->TextScrollTimer->text(), "2000");
-    EXPECT_TRUE(form->AutoScrollPrimed);
-    form->mStopScroll_Click();
+    EXPECT_EQ(form->Scrolling->TextScrollTimer->text(), "2000");
+    EXPECT_TRUE(form->Scrolling->AutoScrollPrimed);
+    form->Scrolling->mStopScroll_Click();
   }
 }
 
 TEST_F(AutoScrollTest, DelayBoxKeepsItsValueWithinRange) {
   openWindow();
-  form->AutoScrollPrimed = true;
-  form->StartAutoScroll();
+  form->Scrolling->AutoScrollPrimed = true;
+  form->Scrolling->StartAutoScroll();
   struct Case {
     QString typed;
     QString shown;
@@ -55,42 +56,42 @@ TEST_F(AutoScrollTest, DelayBoxKeepsItsValueWithinRange) {
                                    {"abc", "abc", false},    {"12x", "12x", true}, {"300", "300", true},
                                    {" 2e1x", " 2e1x", true}, {"+.5", "+.5", false}, {".e3", ".e3", false}};
   for (const Case& c : cases) {
-    form->TextScrollTimer->setText(c.typed);
-    EXPECT_EQ(form->TextScrollTimer->text(), c.shown) << c.typed.toStdString();
-    EXPECT_EQ(form->Timer3->isActive(), c.ticking) << c.typed.toStdString();
+    form->Scrolling->TextScrollTimer->setText(c.typed);
+    EXPECT_EQ(form->Scrolling->TextScrollTimer->text(), c.shown) << c.typed.toStdString();
+    EXPECT_EQ(form->Scrolling->Timer3->isActive(), c.ticking) << c.typed.toStdString();
   }
 }
 
 TEST_F(AutoScrollTest, TicksMoveOneLineAndScrollUpAtTheTopStaysThere) {
   openWindow();
-  form->AutoScrollPrimed = true;
+  form->Scrolling->AutoScrollPrimed = true;
   form->pLineNo = 10;
-  form->StartAutoScroll();
-  form->Timer3_Timer();
-  form->Timer3_Timer();
+  form->Scrolling->StartAutoScroll();
+  form->Scrolling->Timer3_Timer();
+  form->Scrolling->Timer3_Timer();
   EXPECT_EQ(form->pLineNo, 12);
   form->pLineNo = 1;
-  form->mScrollUp_Click();
-  EXPECT_EQ(form->AutoScrollStep, -1);
-  EXPECT_TRUE(form->mScrollUp->isChecked());
-  EXPECT_FALSE(form->mScrollDown->isChecked());
-  for (int i = 0; i < 3; ++i) form->Timer3_Timer();
+  form->Scrolling->mScrollUp_Click();
+  EXPECT_EQ(form->Scrolling->AutoScrollStep, -1);
+  EXPECT_TRUE(form->Scrolling->mScrollUp->isChecked());
+  EXPECT_FALSE(form->Scrolling->mScrollDown->isChecked());
+  for (int i = 0; i < 3; ++i) form->Scrolling->Timer3_Timer();
   form->pGetDataFromFilePerPage();
   EXPECT_EQ(form->pLineNo, 1);
 }
 
 TEST_F(AutoScrollTest, BadgePausesAndADoubleClickStops) {
   openWindow();
-  form->AutoScrollPrimed = true;
-  form->StartAutoScroll();
-  form->ImageCrollTimer_MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(form->Timer3->isActive());
-  form->ImageCrollTimer_MouseUp();
-  EXPECT_TRUE(form->Timer3->isActive());
-  form->ImageCrollTimer_DblClick();
-  form->ImageCrollTimer_MouseUp();  // the release that ends the double-click
-  EXPECT_FALSE(form->Timer3->isActive());
-  EXPECT_FALSE(form->ImageCrollTimer->isVisible());
-  EXPECT_FALSE(form->TextScrollTimer->isVisible());
-  EXPECT_FALSE(form->mScrollDown->isChecked());
+  form->Scrolling->AutoScrollPrimed = true;
+  form->Scrolling->StartAutoScroll();
+  form->Scrolling->ImageCrollTimer_MouseDown(Qt::LeftButton);
+  EXPECT_FALSE(form->Scrolling->Timer3->isActive());
+  form->Scrolling->ImageCrollTimer_MouseUp();
+  EXPECT_TRUE(form->Scrolling->Timer3->isActive());
+  form->Scrolling->ImageCrollTimer_DblClick();
+  form->Scrolling->ImageCrollTimer_MouseUp();  // the release that ends the double-click
+  EXPECT_FALSE(form->Scrolling->Timer3->isActive());
+  EXPECT_FALSE(form->Scrolling->ImageCrollTimer->isVisible());
+  EXPECT_FALSE(form->Scrolling->TextScrollTimer->isVisible());
+  EXPECT_FALSE(form->Scrolling->mScrollDown->isChecked());
 }

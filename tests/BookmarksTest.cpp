@@ -7,6 +7,7 @@
 #include "bookmarks/BookmarkEntry.h"
 #include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "platform/LineReader.h"
 #include "platform/MaskShape.h"
@@ -102,7 +103,7 @@ TEST_F(BookmarksTest, HeadingBookmarksJumpToTheirOwnChapter) {
     EXPECT_EQ(form->Selection->SelEndLine, form->pLineNo);
     EXPECT_EQ(form->FindFromLine, 1);
     EXPECT_EQ(form->Selection->Shape1->geometry(),
-              QRectF(50, 0, Twips::Left(form->PictureScrollContainer), form->LineHeight));
+              QRectF(50, 0, Twips::Left(form->Scrolling->PictureScrollContainer), form->LineHeight));
     EXPECT_TRUE(form->Selection->Shape1->isVisible());
   }
 }

@@ -19,6 +19,7 @@
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "documents/Form2.h"
 #include "export/Form7.h"
 #include "export/HtmlView.h"
@@ -75,8 +76,8 @@ class ControlKeysTest : public KeyboardFixture {
     release(400, rowY(row + 2));
   }
   void scrollingShown() {
-    form->StartAutoScroll();
-    form->Timer3->stop();
+    form->Scrolling->StartAutoScroll();
+    form->Scrolling->Timer3->stop();
   }
 };
 
@@ -92,8 +93,8 @@ TEST_F(ControlKeysTest, WhatShowsOnThePageComesRightAfterIt) {
   dragOverRows(3);
   ASSERT_TRUE(form->Selection->ImageCopy->isVisible());
   form->PictureMessages->setFocus();
-  expectTabOrder({form->Selection->ImageCopy, form->Selection->ImageChaptCopy, form->Selection->ImagePaste, form->ImageCrollTimer,
-                  form->TextScrollTimer, form->Search->Text1});
+  expectTabOrder({form->Selection->ImageCopy, form->Selection->ImageChaptCopy, form->Selection->ImagePaste, form->Scrolling->ImageCrollTimer,
+                  form->Scrolling->TextScrollTimer, form->Search->Text1});
 }
 
 TEST_F(ControlKeysTest, WhileTheHtmlViewShowsTabKeepsToWhatCanBeSeen) {
@@ -133,8 +134,8 @@ TEST_F(ControlKeysTest, ThePressedControlKeepsTheKeyboard) {
   EXPECT_TRUE(form->Bookmarks->List2->item(0)->text().startsWith("Un nom"));
   EXPECT_EQ(focused(), form->Bookmarks->CommandRename);
   const int top = form->pLineNo;
-  form->CommandScroll_MouseDown(QPointF(10, Twips::Height(form->CommandScroll) - 10));  // the track, below the thumb
-  form->CommandScroll_MouseUp();
+  form->Scrolling->CommandScroll_MouseDown(QPointF(10, Twips::Height(form->Scrolling->CommandScroll) - 10));  // the track, below the thumb
+  form->Scrolling->CommandScroll_MouseUp();
   EXPECT_GT(form->pLineNo, top);
   EXPECT_EQ(focused(), form->Bookmarks->CommandRename);
   key(Qt::Key_Down);
@@ -293,7 +294,7 @@ TEST_F(ControlKeysTest, AMenuAButtonOpensShowsUnderItFromTheKeysAndAtThePointerF
   const Case cases[] = {{form->Html->ImageSwitchViews, form->Html->mHTMLView, Qt::Key_Space},
                         {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Space},
                         {form->Bookmarks->CommandDelete, form->Bookmarks->mDelete, Qt::Key_Return},
-                        {form->ImageCrollTimer, form->mScroll, Qt::Key_Enter}};
+                        {form->Scrolling->ImageCrollTimer, form->Scrolling->mScroll, Qt::Key_Enter}};
   const QPoint pointerBefore = QCursor::pos();
   for (const Case& c : cases) {
     const char* name = c.button->metaObject()->className();

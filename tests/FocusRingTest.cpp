@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "chrome/MenuBar.h"
+#include "chrome/ScrollBar.h"
 #include "keyboard/FocusRing.h"
 #include "platform/EventLabel.h"
 #include "tests/KeyboardFixture.h"
@@ -36,7 +37,7 @@ class FocusRingTest : public KeyboardFixture {
   // The part of the page in view, left of the scroll bar.
   QRect pageInView() const {
     const QRect page = form->PictureMessages->geometry();
-    return QRect(page.topLeft(), QPoint(form->PictureScrollContainer->x() - 4, page.bottom()));
+    return QRect(page.topLeft(), QPoint(form->Scrolling->PictureScrollContainer->x() - 4, page.bottom()));
   }
 };
 

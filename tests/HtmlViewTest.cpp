@@ -14,6 +14,7 @@
 
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "export/HtmlPage.h"
 #include "export/HtmlView.h"
 #include "export/WebView.h"
@@ -181,18 +182,18 @@ TEST_F(HtmlViewTest, WhileTheViewShowsTheKeysAndTheWheelAreItsOwn) {
 
 TEST_F(HtmlViewTest, TheViewClosesTheListsAndAutomaticScrollingWaitsBehindIt) {
   openWindow();
-  form->AutoScrollPrimed = true;  // no first run: the ticks start at the delay box's value
-  form->StartAutoScroll();
-  ASSERT_TRUE(form->Timer3->isActive());
+  form->Scrolling->AutoScrollPrimed = true;  // no first run: the ticks start at the delay box's value
+  form->Scrolling->StartAutoScroll();
+  ASSERT_TRUE(form->Scrolling->Timer3->isActive());
   form->PictureDropBooksList_Click();
   ASSERT_TRUE(form->ListBooks->isVisible());
   choose(1);
   ASSERT_TRUE(webViewShown());
   EXPECT_FALSE(form->ListBooks->isVisible());
-  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(form->Scrolling->Timer3->isActive());
   form->Html->ImageSwitchViews_Click();
-  EXPECT_TRUE(form->Timer3->isActive());
-  form->mStopScroll_Click();
+  EXPECT_TRUE(form->Scrolling->Timer3->isActive());
+  form->Scrolling->mStopScroll_Click();
 }
 
 // Against the bar behind them, the enabled titles' letters are pale; while

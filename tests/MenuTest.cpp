@@ -7,6 +7,7 @@
 
 #include "app/Module1.h"
 #include "chrome/MenuBar.h"
+#include "chrome/ScrollBar.h"
 #include "documents/Form2.h"
 #include "documents/Form3.h"
 #include "platform/EventLabel.h"
@@ -156,8 +157,8 @@ TEST_F(MenuTest, MouseEventsReachTheHandlers) {
   EXPECT_EQ(form->Menus->OpenMenuIndex, 999);
 
   const int before = form->pLineNo;
-  const QPoint belowThumb(5, form->PictureScroll[2]->y() + form->PictureScroll[2]->height() + 40);
-  QTest::mousePress(form->CommandScroll, Qt::LeftButton, {}, belowThumb);
-  QTest::mouseRelease(form->CommandScroll, Qt::LeftButton, {}, belowThumb);
+  const QPoint belowThumb(5, form->Scrolling->PictureScroll[2]->y() + form->Scrolling->PictureScroll[2]->height() + 40);
+  QTest::mousePress(form->Scrolling->CommandScroll, Qt::LeftButton, {}, belowThumb);
+  QTest::mouseRelease(form->Scrolling->CommandScroll, Qt::LeftButton, {}, belowThumb);
   EXPECT_EQ(form->pLineNo, before + form->LinesPerPage);
 }

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
 #include "platform/Twips.h"
@@ -18,7 +19,7 @@ TEST_F(RendererTest, ClampsTheTopLineAndPlacesTheThumb) {
   form->pLineNo = -40;
   form->pGetDataFromFilePerPage();
   EXPECT_EQ(form->pLineNo, 1);
-  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]), form->TrackTop, pageStep / form->LinesPerPage + 1);
+  EXPECT_NEAR(Twips::Top(form->Scrolling->PictureScroll[2]), form->TrackTop, pageStep / form->LinesPerPage + 1);
   EXPECT_FALSE(form->EndOfTextShown);
   EXPECT_EQ(form->LabelButtom->text(), form->LabelButtom1->text());
 
@@ -26,8 +27,8 @@ TEST_F(RendererTest, ClampsTheTopLineAndPlacesTheThumb) {
   form->pGetDataFromFilePerPage();
   EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
   EXPECT_TRUE(form->EndOfTextShown);
-  EXPECT_NEAR(Twips::Top(form->PictureScroll[2]),
-              Twips::Top(form->PictureScroll[3]) - 30 - Twips::Height(form->PictureScroll[2]), pageStep);
+  EXPECT_NEAR(Twips::Top(form->Scrolling->PictureScroll[2]),
+              Twips::Top(form->Scrolling->PictureScroll[3]) - 30 - Twips::Height(form->Scrolling->PictureScroll[2]), pageStep);
 }
 
 TEST_F(RendererTest, CaptionFollowsTheLastHeadingOnOrAboveThePage) {
@@ -75,9 +76,9 @@ TEST_F(RendererTest, APageTooSmallForOneLineNeverBringsTheWindowDown) {
     EXPECT_LE(form->LinesPerPage, 1) << height;
     form->pLineNo = 50;
     form->pGetDataFromFilePerPage();
-    form->CommandScroll_MouseDown(QPointF(0, 100000));
-    form->CommandScroll_MouseUp();
-    form->CommandScroll_MouseDown(QPointF(0, 0));
+    form->Scrolling->CommandScroll_MouseDown(QPointF(0, 100000));
+    form->Scrolling->CommandScroll_MouseUp();
+    form->Scrolling->CommandScroll_MouseDown(QPointF(0, 0));
   }
   EXPECT_LT(form->LinesPerPage, 0);
   EXPECT_EQ(form->PageCount, 0);
@@ -94,12 +95,12 @@ TEST_F(RendererTest, SelectionHiddenByEveryRender) {
 TEST_F(RendererTest, AWindowTooShortForTheSidePanelStopsTheLayoutThere) {
   openWindow();
   const double dropLeft = Twips::Left(form->PictureDropChapList);
-  const double badgeLeft = Twips::Left(form->ImageCrollTimer);
+  const double badgeLeft = Twips::Left(form->Scrolling->ImageCrollTimer);
   Twips::resize(form.get(), 9000, 5000);
   form->LayoutWindow();
   EXPECT_EQ(Twips::Width(form->PictureMessages), 9000);  // placed before the side panel's interior
   EXPECT_EQ(Twips::Left(form->PictureDropChapList), dropLeft);
-  EXPECT_EQ(Twips::Left(form->ImageCrollTimer), badgeLeft);
+  EXPECT_EQ(Twips::Left(form->Scrolling->ImageCrollTimer), badgeLeft);
   Twips::resize(form.get(), 9000, 8000);
   form->LayoutWindow();
   EXPECT_NE(Twips::Left(form->PictureDropChapList), dropLeft);

@@ -10,6 +10,7 @@
 
 #include "app/Module1.h"
 #include "bookmarks/BookmarksPanel.h"
+#include "chrome/ScrollBar.h"
 #include "platform/Twips.h"
 #include "search/SearchPanel.h"
 #include "tests/support/MainWindowFixture.h"
@@ -20,10 +21,10 @@ TEST_F(ScrollTest, HoldingTheDownArrowOnTheLastPageStaysOnTheLastLine) {
   openWindow();
   form->pLineNo = Module1::DisplayLineCount() - 2;
   form->pGetDataFromFilePerPage();
-  QTimer::singleShot(400, form.get(), [this] { form->PictureScroll_MouseUp(3); });
-  form->PictureScroll_MouseDown(3, Qt::LeftButton, QPointF(50, 50));
+  QTimer::singleShot(400, form.get(), [this] { form->Scrolling->PictureScroll_MouseUp(3); });
+  form->Scrolling->PictureScroll_MouseDown(3, Qt::LeftButton, QPointF(50, 50));
   EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
-  EXPECT_FALSE(form->ArrowHeld);
+  EXPECT_FALSE(form->Scrolling->ArrowHeld);
   const int afterRelease = form->pLineNo;
   QCoreApplication::processEvents();
   EXPECT_EQ(form->pLineNo, afterRelease);
@@ -33,24 +34,24 @@ TEST_F(ScrollTest, AnArrowPressMakesAtLeastOneStep) {
   openWindow();
   form->pLineNo = 100;
   form->pGetDataFromFilePerPage();
-  QTimer::singleShot(0, form.get(), [this] { form->PictureScroll_MouseUp(1); });
-  form->PictureScroll_MouseDown(1, Qt::LeftButton, QPointF(50, 50));
+  QTimer::singleShot(0, form.get(), [this] { form->Scrolling->PictureScroll_MouseUp(1); });
+  form->Scrolling->PictureScroll_MouseDown(1, Qt::LeftButton, QPointF(50, 50));
   EXPECT_EQ(form->pLineNo, 99);
 }
 
 TEST_F(ScrollTest, TrackPagesUntilTheEndOfTextShows) {
   openWindow();
-  const double belowThumb = Twips::Top(form->PictureScroll[2]) + 1000;
-  form->CommandScroll_MouseDown(QPointF(50, belowThumb));
+  const double belowThumb = Twips::Top(form->Scrolling->PictureScroll[2]) + 1000;
+  form->Scrolling->CommandScroll_MouseDown(QPointF(50, belowThumb));
   EXPECT_EQ(form->pLineNo, 1 + form->LinesPerPage);
-  form->CommandScroll_MouseDown(QPointF(50, 0));  // above the thumb, close to the top
+  form->Scrolling->CommandScroll_MouseDown(QPointF(50, 0));  // above the thumb, close to the top
   EXPECT_EQ(form->pLineNo, 1);
 
   form->pLineNo = Module1::DisplayLineCount() - 5;
   form->pGetDataFromFilePerPage();
   ASSERT_TRUE(form->EndOfTextShown);
   const int line = form->pLineNo;
-  form->CommandScroll_MouseDown(QPointF(50, Twips::Top(form->PictureScroll[2]) + 10));
+  form->Scrolling->CommandScroll_MouseDown(QPointF(50, Twips::Top(form->Scrolling->PictureScroll[2]) + 10));
   EXPECT_EQ(form->pLineNo, line);
 }
 
@@ -60,7 +61,7 @@ TEST_F(ScrollTest, ThumbAndTopLineMapBothWays) {
   for (int line : {1, count / 7, count / 3, count / 2}) {
     form->pLineNo = line;
     form->pGetDataFromFilePerPage();
-    EXPECT_NEAR(form->LineForThumbTop(form->ThumbTopForLine()), line, 1) << line;
+    EXPECT_NEAR(form->Scrolling->LineForThumbTop(form->Scrolling->ThumbTopForLine()), line, 1) << line;
   }
 }
 
@@ -69,27 +70,27 @@ TEST_F(ScrollTest, ThumbDragHasADeadZoneAndStopsAtTheTopEnd) {
   const int middle = Module1::DisplayLineCount() / 3;
   form->pLineNo = middle;
   form->pGetDataFromFilePerPage();
-  form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
-  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 125));
+  form->Scrolling->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
+  form->Scrolling->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 125));
   EXPECT_EQ(form->pLineNo, middle);
-  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 400));
+  form->Scrolling->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 400));
   EXPECT_GT(form->pLineNo, middle);
-  const double expectedTop = Twips::Top(form->PictureScroll[2]);
-  EXPECT_NEAR(form->LineForThumbTop(expectedTop), form->pLineNo, 1);
+  const double expectedTop = Twips::Top(form->Scrolling->PictureScroll[2]);
+  EXPECT_NEAR(form->Scrolling->LineForThumbTop(expectedTop), form->pLineNo, 1);
 
   form->pLineNo = 1;
   form->pGetDataFromFilePerPage();
   // In a long text the first line puts the thumb on its top pixel, against
   // the top end; in a short one a line moves it further.
-  const bool thumbOnTopPixel = Twips::toPixels(Twips::Top(form->PictureScroll[2])) == Twips::toPixels(280);
-  form->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
-  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -200));
-  EXPECT_EQ(form->ThumbAtTop, thumbOnTopPixel);
+  const bool thumbOnTopPixel = Twips::toPixels(Twips::Top(form->Scrolling->PictureScroll[2])) == Twips::toPixels(280);
+  form->Scrolling->PictureScroll_MouseDown(2, Qt::LeftButton, QPointF(90, 100));
+  form->Scrolling->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -200));
+  EXPECT_EQ(form->Scrolling->ThumbAtTop, thumbOnTopPixel);
   EXPECT_EQ(form->pLineNo, 1);
-  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -600));
+  form->Scrolling->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, -600));
   EXPECT_EQ(form->pLineNo, 1);
-  form->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 50));
-  EXPECT_FALSE(form->ThumbAtTop);
+  form->Scrolling->PictureScroll_MouseMove(2, Qt::LeftButton, QPointF(90, 50));
+  EXPECT_FALSE(form->Scrolling->ThumbAtTop);
 }
 
 TEST_F(ScrollTest, WheelAndKeysMoveThePage) {
@@ -132,7 +133,7 @@ TEST_F(ScrollTest, PageKeysWorkWhateverHasTheKeyboardButTextBoxesAndAnOpenList) 
       {form->Bookmarks->CommandBookmark, true},
       {form->PictureMessages, true},
       {form->Search->Text2, false},
-      {form->TextScrollTimer, false},
+      {form->Scrolling->TextScrollTimer, false},
       {form->ListBooks, false},
   };
   for (const Case& c : cases) {

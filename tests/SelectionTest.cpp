@@ -6,6 +6,7 @@
 
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "corpus/CorpusLines.h"
 #include "platform/MaskShape.h"
 #include "selection/PageSelection.h"
@@ -135,7 +136,7 @@ TEST_F(SelectionTest, WithoutAWordTheRowStaysSelected) {
     doublePress(x, rowY(row));
     EXPECT_TRUE(form->Selection->PickedWord.isEmpty()) << x;
     EXPECT_EQ(form->Selection->Shape1->geometry(),
-              QRectF(50, row * double(form->LineHeight), Twips::Left(form->PictureScrollContainer), form->LineHeight));
+              QRectF(50, row * double(form->LineHeight), Twips::Left(form->Scrolling->PictureScrollContainer), form->LineHeight));
     EXPECT_TRUE(form->Selection->Shape1->isVisible());
     EXPECT_TRUE(iconsShown());
   }
@@ -155,14 +156,14 @@ TEST_F(SelectionTest, AutomaticScrollingDisablesSelection) {
   doublePress(spanOf(line(form->pLineNo + 2), "de").middle(), rowY(2));
   ASSERT_FALSE(form->Selection->PickedWord.isEmpty());
   const int selected = form->Selection->SelStartLine;
-  form->Timer3->start(60000);
+  form->Scrolling->Timer3->start(60000);
   press(500, rowY(5));
   move(500, rowY(8));
   release(500, rowY(8));
   EXPECT_TRUE(form->Selection->PickedWord.isEmpty());
   EXPECT_FALSE(form->Selection->Shape1->isVisible());
   EXPECT_EQ(form->Selection->SelStartLine, selected);
-  form->Timer3->stop();
+  form->Scrolling->Timer3->stop();
 }
 
 TEST_F(SelectionTest, ADragRepaintsNoMoreThanTheHighlight) {

@@ -9,6 +9,7 @@
 #include "app/Moduleini.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "tests/support/MainWindowFixture.h"
@@ -77,7 +78,7 @@ TEST_F(WindowPlacementTest, ASavedWindowFromALargerScreenOpensWhollyOnThisOne) {
   EXPECT_GE(Twips::Height(form.get()), 5300);
   // At that size the layout still runs to its end: the drop buttons follow the new width.
   form->LayoutWindow();
-  const double scrollRight = Twips::Left(form->PictureScrollContainer) + Twips::Width(form->PictureScrollContainer);
+  const double scrollRight = Twips::Left(form->Scrolling->PictureScrollContainer) + Twips::Width(form->Scrolling->PictureScrollContainer);
   EXPECT_NEAR(Twips::Left(form->PictureDropChapList), scrollRight - Twips::Width(form->PictureDropChapList),
               Twips::perPixel());
 }
@@ -149,7 +150,7 @@ TEST_F(WindowPlacementTest, AtTheSmallestHeightTheLayoutRunsToItsEnd) {
     form->LayoutWindow();
     // The last steps ran: the drop buttons follow the width, the list
     // reaches down to the side panel's foot, the move arrows sit by the buttons.
-    const double scrollRight = Twips::Left(form->PictureScrollContainer) + Twips::Width(form->PictureScrollContainer);
+    const double scrollRight = Twips::Left(form->Scrolling->PictureScrollContainer) + Twips::Width(form->Scrolling->PictureScrollContainer);
     EXPECT_NEAR(Twips::Left(form->PictureDropChapList), scrollRight - Twips::Width(form->PictureDropChapList),
                 Twips::perPixel())
         << height;

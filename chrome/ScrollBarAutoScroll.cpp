@@ -11,6 +11,7 @@
 #include "app/Form1.h"
 #include "app/Module1.h"
 #include "chrome/PaintedButton.h"
+#include "chrome/ScrollBar.h"
 #include "keyboard/MenuPlace.h"
 #include "platform/Shade.h"
 #include "selection/PageSelection.h"
@@ -55,56 +56,56 @@ double leadingNumber(const QString& text) {
 
 }  // namespace
 
-int Form1::DelayBoxValue() const {
+int ScrollBar::DelayBoxValue() const {
   const double value = leadingNumber(TextScrollTimer->text());
   return value > kLongestDelay ? kLongestDelay + 1 : static_cast<int>(roundHalfEven(std::max(value, -1.0)));
 }
 
-void Form1::RestartTicks() {
+void ScrollBar::RestartTicks() {
   Timer3->stop();
   Timer3->setInterval(DelayBoxValue());
   // A delay of 0 (text that is no number) pauses scrolling until a new value.
   if (Timer3->interval() > 0) Timer3->start();
 }
 
-void Form1::TextScrollTimer_Change() {
+void ScrollBar::TextScrollTimer_Change() {
   if (DelayBoxValue() < 0 || TextScrollTimer->text().isEmpty()) TextScrollTimer->setText(QStringLiteral("1"));
   if (DelayBoxValue() > kLongestDelay) TextScrollTimer->setText(QString::number(kLongestDelay));
   RestartTicks();
 }
 
-void Form1::Timer3_Timer() {
-  pGetDataFromFilePerPage();
-  pLineNo += AutoScrollStep;
+void ScrollBar::Timer3_Timer() {
+  window_.pGetDataFromFilePerPage();
+  window_.pLineNo += AutoScrollStep;
 }
 
-void Form1::mScrollDown_Click() {
-  if (pLineNo >= Module1::DisplayLineCount()) return;
+void ScrollBar::mScrollDown_Click() {
+  if (window_.pLineNo >= Module1::DisplayLineCount()) return;
   AutoScrollStep = 1;
   mScrollDown->setChecked(true);
   mScrollUp->setChecked(false);
   RestartTicks();
 }
 
-void Form1::mScrollUp_Click() {
-  if (pLineNo <= 0) return;
+void ScrollBar::mScrollUp_Click() {
+  if (window_.pLineNo <= 0) return;
   AutoScrollStep = -1;
   mScrollUp->setChecked(true);
   mScrollDown->setChecked(false);
   RestartTicks();
 }
 
-void Form1::mStopScroll_Click() {
+void ScrollBar::mStopScroll_Click() {
   Timer3->stop();
   ImageCrollTimer->hide();
   TextScrollTimer->hide();
   mScrollUp->setChecked(false);
   mScrollDown->setChecked(false);
-  pGetDataFromFilePerPage();
+  window_.pGetDataFromFilePerPage();
 }
 
-void Form1::StartAutoScroll() {
-  Selection->HideSelection();
+void ScrollBar::StartAutoScroll() {
+  window_.Selection->HideSelection();
   if (Timer3->interval() > 0) Timer3->start();
   mScrollDown_Click();
   if (!AutoScrollPrimed) RunFirstAutoScroll();
@@ -112,25 +113,25 @@ void Form1::StartAutoScroll() {
   TextScrollTimer->show();
 }
 
-void Form1::RunFirstAutoScroll() {
+void ScrollBar::RunFirstAutoScroll() {
   TextScrollTimer->setText(QStringLiteral("10"));
-  const int start = pLineNo;
+  const int start = window_.pLineNo;
   QElapsedTimer elapsed;
   elapsed.start();
   // Ends when 25 lines have gone by, or when that cannot happen: the text
   // ends first, the ticks stopped or do not move forward.
-  while (pLineNo < start + kFirstRunLines && pLineNo < Module1::DisplayLineCount() && Timer3->isActive() &&
+  while (window_.pLineNo < start + kFirstRunLines && window_.pLineNo < Module1::DisplayLineCount() && Timer3->isActive() &&
          AutoScrollStep > 0 && elapsed.elapsed() < kFirstRunLimitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, kFirstRunPollMs);
     QThread::msleep(1);
   }
-  pLineNo = start;
-  pGetDataFromFilePerPage();
+  window_.pLineNo = start;
+  window_.pGetDataFromFilePerPage();
   TextScrollTimer->setText(QStringLiteral("2000"));
   AutoScrollPrimed = true;
 }
 
-void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
+void ScrollBar::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     Timer3->stop();
     ImageCrollTimer->showBorder(true);
@@ -139,7 +140,7 @@ void Form1::ImageCrollTimer_MouseDown(Qt::MouseButton button) {
   }
 }
 
-void Form1::ImageCrollTimer_MouseUp() {
+void ScrollBar::ImageCrollTimer_MouseUp() {
   ImageCrollTimer->showBorder(false);
   // The release that follows a double-click must not restart what it stopped.
   ResumeAutoScroll();
@@ -147,8 +148,8 @@ void Form1::ImageCrollTimer_MouseUp() {
 
 // Ticks again after a pause, if automatic scrolling is still on (its badge
 // shows) at a delay that runs.
-void Form1::ResumeAutoScroll() {
+void ScrollBar::ResumeAutoScroll() {
   if (!ImageCrollTimer->isHidden() && Timer3->interval() > 0) Timer3->start();
 }
 
-void Form1::ImageCrollTimer_DblClick() { mStopScroll_Click(); }
+void ScrollBar::ImageCrollTimer_DblClick() { mStopScroll_Click(); }

@@ -8,6 +8,8 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "chrome/ScrollBar.h"
+#include "platform/Gradient.h"
 #include "platform/Shade.h"
 #include "platform/Twips.h"
 #include "selection/PageSelection.h"
@@ -21,54 +23,57 @@ constexpr int kArrowStepMs = 50;
 constexpr int kDragPauseMs = 100;
 }  // namespace
 
-double Form1::ThumbTopForLine() const {
-  return TrackTop + (double(TrackLength) / PageCount) * (double(pLineNo) / LinesPerPage);
+double ScrollBar::ThumbTopForLine() const {
+  return window_.TrackTop +
+         (double(window_.TrackLength) / window_.PageCount) * (double(window_.pLineNo) / window_.LinesPerPage);
 }
 
-int Form1::LineForThumbTop(double thumbTop) const {
-  if (PageCount == 0 || TrackLength == 0) return pLineNo;
-  const double perPage = double(TrackLength) / PageCount;
-  return static_cast<int>(roundHalfEven(LinesPerPage * (thumbTop - TrackTop) / perPage));
+int ScrollBar::LineForThumbTop(double thumbTop) const {
+  if (window_.PageCount == 0 || window_.TrackLength == 0) return window_.pLineNo;
+  const double perPage = double(window_.TrackLength) / window_.PageCount;
+  return static_cast<int>(roundHalfEven(window_.LinesPerPage * (thumbTop - window_.TrackTop) / perPage));
 }
 
-void Form1::RepaintScrollPictures() {
+void ScrollBar::PaintTrack() {
+  Picture8->Cls();
+  setHeight(Picture8, Height(CommandScroll));
+  paintGradient(*Picture8, {Qt::Horizontal, Height(Picture8), 0, 0, Width(Picture8), 200, 0.015});
+  CommandScroll->setPicture(Picture8->surface().copy(Picture8->rect()));
+}
+
+void ScrollBar::RepaintScrollPictures() {
   for (int i = 1; i <= 3; ++i) PictureScroll[i]->update();
 }
 
-void Form1::PictureScrollContainer_Resize() {
+void ScrollBar::PictureScrollContainer_Resize() {
   if (setTop(PictureScroll[3], Height(PictureScrollContainer) - Height(PictureScroll[3])))
     setHeight(CommandScroll, Height(PictureScrollContainer) + 100);
 }
 
-void Form1::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) {
+void ScrollBar::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) {
   RepaintScrollPictures();
-  ListBooks->hide();
-  ListChapters->hide();
-  Selection->HideSelection();
+  window_.ListBooks->hide();
+  window_.ListChapters->hide();
+  window_.Selection->HideSelection();
   CommandScroll->dropPicture();
   CommandScroll->setBackColor(Picture8->Point(1, 1));
   ThumbDragY = static_cast<int>(roundHalfEven(at.y()));
   if (index == 2) return;
   ArrowHeld = true;
   do {
-    ArrowStep(index);
+    window_.ScrollByLines(index == 3 ? 1 : -1);
     QCoreApplication::processEvents();
     QThread::msleep(kArrowStepMs);
   } while (ArrowHeld);
 }
 
-void Form1::ArrowStep(int index) {
-  pLineNo += index == 3 ? 1 : -1;
-  pGetDataFromFilePerPage();
-}
-
-void Form1::PictureScroll_MouseUp(int) {
-  CommandScroll->setBackColor(PictureMessages->backColor());
+void ScrollBar::PictureScroll_MouseUp(int) {
+  CommandScroll->setBackColor(window_.PictureMessages->backColor());
   CommandScroll->setPicture(Picture8->surface().copy(Picture8->rect()));
   ArrowHeld = false;
 }
 
-void Form1::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF at) {
+void ScrollBar::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF at) {
   if (index != 2 || !(buttons & Qt::LeftButton)) return;
   const double y = at.y();
   if (y > 0) ThumbAtTop = false;
@@ -77,39 +82,22 @@ void Form1::PictureScroll_MouseMove(int index, Qt::MouseButtons buttons, QPointF
   // Compared on the pixel the thumb sits on: at the first line its mapped top
   // lies a fraction of a twip below the design top.
   if (y < 0 && toPixels(Top(PictureScroll[2])) <= toPixels(kThumbDesignTop)) ThumbAtTop = true;
-  pGetDataFromFilePerPage();
-  repaint();
+  window_.pGetDataFromFilePerPage();
+  window_.repaint();
   const double thumbTop = Top(PictureScroll[2]) + y - Height(PictureScroll[2]) / 2;
   setTop(PictureScroll[2], thumbTop);
-  pLineNo = LineForThumbTop(thumbTop);
-  pGetDataFromFilePerPage();
+  window_.pLineNo = LineForThumbTop(thumbTop);
+  window_.pGetDataFromFilePerPage();
   // Moves that arrive during the pause are merged into the next one.
   QThread::msleep(kDragPauseMs);
   ThumbDragY = static_cast<int>(roundHalfEven(y));
 }
 
-void Form1::CommandScroll_MouseDown(QPointF at) {
+void ScrollBar::CommandScroll_MouseDown(QPointF at) {
   RepaintScrollPictures();
-  Selection->HideSelection();
+  window_.Selection->HideSelection();
   CommandScroll->setBackColor(colorFromBgr(0xF2F2F9));
-  PageByTrack(at.y() > Top(PictureScroll[2]));
+  window_.PageByTrack(at.y() > Top(PictureScroll[2]));
 }
 
-void Form1::PageByTrack(bool down) {
-  if (down) {
-    if (EndOfTextShown) return;
-    pLineNo += LinesPerPage;
-  } else {
-    EndOfTextShown = false;
-    pLineNo -= LinesPerPage;
-    if (pLineNo <= 0) pLineNo = 1;
-  }
-  pGetDataFromFilePerPage();
-}
-
-void Form1::CommandScroll_MouseUp() { CommandScroll->setBackColor(PictureMessages->backColor()); }
-
-void Form1::ScrollByLines(int lines) {
-  pLineNo += lines;
-  pGetDataFromFilePerPage();
-}
+void ScrollBar::CommandScroll_MouseUp() { CommandScroll->setBackColor(window_.PictureMessages->backColor()); }
