@@ -29,8 +29,8 @@ namespace {
 constexpr double kMinimumSplashSeconds = 2.0;
 
 int wrapWidthForScreen(Form1& main) {
-  const double available =
-      Screen::sizeTwips().width() - Twips::Width(main.PictureFinfBookmark) - Twips::Width(main.Scrolling->PictureScroll[1]);
+  const double available = Screen::sizeTwips().width() - Twips::Width(main.PictureFinfBookmark) -
+                           Twips::Width(main.Scrolling->PictureScroll[1]);
   const QFontMetricsF metrics(main.LabelWidth->font());
   const int width = measureWrapWidth(
       available, [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });

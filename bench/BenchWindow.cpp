@@ -23,8 +23,8 @@ constexpr int kScreenHeight = 1080;
 
 // The wrap width the loader takes on a screen 1920 pixels wide.
 int wrapWidthAt1920(const Form1& form) {
-  const double available =
-      Twips::fromPixels(kScreenWidth) - Twips::Width(form.PictureFinfBookmark) - Twips::Width(form.Scrolling->PictureScroll[1]);
+  const double available = Twips::fromPixels(kScreenWidth) - Twips::Width(form.PictureFinfBookmark) -
+                           Twips::Width(form.Scrolling->PictureScroll[1]);
   const QFontMetricsF metrics(form.LabelWidth->font());
   return measureWrapWidth(available,
                           [&](const QString& caption) { return Twips::fromPixels(metrics.horizontalAdvance(caption)); });

@@ -54,9 +54,10 @@ void Form1::LayoutWindow() {
         return place(PictureMessages, 100, top, W, H - top - Height(PictureButtom));
       },
       [&] {
-        const double width = Left(Scrolling->PictureScroll[1]) + Width(Scrolling->PictureScroll[1]);
-        const bool placed = place(Scrolling->PictureScrollContainer, Left(PictureFinfBookmark) - width, Top(PictureMessages),
-                                  width, Height(PictureMessages) - 100);
+        const auto& arrows = Scrolling->PictureScroll;
+        const double width = Left(arrows[1]) + Width(arrows[1]);
+        const bool placed = place(Scrolling->PictureScrollContainer, Left(PictureFinfBookmark) - width,
+                                  Top(PictureMessages), width, Height(PictureMessages) - 100);
         if (placed) Scrolling->PictureScrollContainer_Resize();
         return placed;
       },
@@ -84,12 +85,12 @@ void Form1::LayoutWindow() {
                setLeft(PictureDropBooksList, Left(PictureDropChapList) - Width(PictureDropBooksList) - 50);
       },
       [&] {
-        return setTop(Scrolling->ImageCrollTimer, 600) &&
-               setLeft(Scrolling->ImageCrollTimer,
-                       Left(Scrolling->PictureScrollContainer) - Left(PictureMessages) - 300 - Width(Scrolling->ImageCrollTimer)) &&
-               setTop(Scrolling->TextScrollTimer, Top(Scrolling->ImageCrollTimer) + Height(Scrolling->ImageCrollTimer) + 20) &&
-               setLeft(Scrolling->TextScrollTimer,
-                       Left(Scrolling->ImageCrollTimer) + Width(Scrolling->ImageCrollTimer) / 2 - Width(Scrolling->TextScrollTimer) / 2);
+        PaintedButton* badge = Scrolling->ImageCrollTimer;
+        QLineEdit* delay = Scrolling->TextScrollTimer;
+        return setTop(badge, 600) &&
+               setLeft(badge, Left(Scrolling->PictureScrollContainer) - Left(PictureMessages) - 300 - Width(badge)) &&
+               setTop(delay, Top(badge) + Height(badge) + 20) &&
+               setLeft(delay, Left(badge) + Width(badge) / 2 - Width(delay) / 2);
       },
       [&] {
         return Bookmarks->PlaceMovePictures();

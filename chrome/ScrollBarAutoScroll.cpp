@@ -120,7 +120,8 @@ void ScrollBar::RunFirstAutoScroll() {
   elapsed.start();
   // Ends when 25 lines have gone by, or when that cannot happen: the text
   // ends first, the ticks stopped or do not move forward.
-  while (window_.pLineNo < start + kFirstRunLines && window_.pLineNo < Module1::DisplayLineCount() && Timer3->isActive() &&
+  const int& line = window_.pLineNo;
+  while (line < start + kFirstRunLines && line < Module1::DisplayLineCount() && Timer3->isActive() &&
          AutoScrollStep > 0 && elapsed.elapsed() < kFirstRunLimitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, kFirstRunPollMs);
     QThread::msleep(1);

@@ -51,7 +51,8 @@ void Form1::pGetDataFromFilePerPage() {
   }
   if (pLineNo > count) {
     pLineNo = count;
-    Twips::setTop(Scrolling->PictureScroll[2], Twips::Top(Scrolling->PictureScroll[3]) - 30 - Twips::Height(Scrolling->PictureScroll[2]));
+    const auto& pieces = Scrolling->PictureScroll;
+    Twips::setTop(pieces[2], Twips::Top(pieces[3]) - 30 - Twips::Height(pieces[2]));
   }
   PictureMessages->Cls();
   if (pLineNo < count - LinesPerPage) PaintWatermark();
@@ -61,7 +62,8 @@ void Form1::pGetDataFromFilePerPage() {
   // The thumb's place depends on pLineNo only: placed once for the page
   // (there is no page to map when PageCount is 0).
   if (PageCount != 0) Twips::setTop(Scrolling->PictureScroll[2], Scrolling->ThumbTopForLine());
-  const int textRight = static_cast<int>(Twips::Left(Scrolling->PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
+  const int textRight =
+      static_cast<int>(Twips::Left(Scrolling->PictureScrollContainer) - Twips::Left(PictureMessages) - 300);
   PaintedPage.startPage(LineHeight, textRight);
   for (int i = pLineNo; i <= last; ++i) {
     PictureMessages->setFontItalic(false);
@@ -97,7 +99,8 @@ void Form1::PaintWatermark() {
   if (WatermarkScaled.isNull()) WatermarkScaled = Image7.scaled(Image7.size() * 5, Qt::IgnoreAspectRatio,
                                                                 Qt::SmoothTransformation);
   const double width = Twips::fromPixels(Image7.width());
-  PictureMessages->PaintPicture(WatermarkScaled, Twips::Left(Scrolling->PictureScrollContainer) / 2 - 5 * width / 2, 100);
+  const double scrollLeft = Twips::Left(Scrolling->PictureScrollContainer);
+  PictureMessages->PaintPicture(WatermarkScaled, scrollLeft / 2 - 5 * width / 2, 100);
 }
 
 RowFonts Form1::PrintHeading(const QString& line) {
