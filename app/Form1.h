@@ -3,29 +3,25 @@
 #include <QString>
 
 #include "platform/PictureBox.h"
-#include "platform/UserFile.h"
 #include "reader/PageLayout.h"
 
 class QLabel;
 class QListWidget;
 class QTimer;
-class QToolButton;
-class MenuBar;
-class EventLabel;
-class HtmlView;
-class PaintedButton;
-class PageSelection;
-class ShapeBox;
-class ScrollBar;
-class SearchPanel;
 class BookmarksPanel;
 class Form2;
 class Form3;
+class HtmlView;
+class MenuBar;
+class PageSelection;
+class PaintedButton;
+class ScrollBar;
+class SearchPanel;
 
-// The main window: the printed page, its painted chrome, the menu bar of its
-// own, the scroll bar, the book and chapter lists and the side panel. The
+// The main window: the printed page with its book and chapter lists and its
+// bars, composed with the parts that own the rest (menus, scroll bar, search
+// panel, bookmarks, HTML view, selection), which are reached through it. The
 // window's surface is itself persistent, like the boxes drawn on it.
-// Its members are defined across the subsystem folders (one class, many files).
 class Form1 : public PictureBox {
   Q_OBJECT
 
