@@ -37,21 +37,10 @@ class ControlKeysTest : public KeyboardFixture {
   std::vector<QWidget*> sidePanelAndBar() const {
     const SearchPanel& search = *form->Search;
     const BookmarksPanel& bookmarks = *form->Bookmarks;
-    return {search.Text1,
-            search.OptionSearch,
-            search.CheckBook,
-            search.CommandSearch,
-            search.Text2,
-            bookmarks.CommandBookmark,
-            bookmarks.CommandRename,
-            bookmarks.CommandDelete,
-            bookmarks.PictureList2Move[1],
-            bookmarks.PictureList2Move[2],
-            bookmarks.List2,
-            form->Html->ImageSwitchViews,
-            form->PictureDropBooksList,
-            form->PictureDropChapList,
-            form->PictureMessages};
+    return {search.Text1,       search.OptionSearch,          search.CheckBook,         search.CommandSearch,
+            search.Text2,       bookmarks.CommandBookmark,    bookmarks.CommandRename,  bookmarks.CommandDelete,
+            bookmarks.PictureList2Move[1], bookmarks.PictureList2Move[2], bookmarks.List2, form->Html->ImageSwitchViews,
+            form->PictureDropBooksList,    form->PictureDropChapList,     form->PictureMessages};
   }
   // The keys go round the order and back again.
   void expectTabOrder(const std::vector<QWidget*>& order) {
