@@ -148,7 +148,10 @@ void MenuBar::connectMenus() {
   connect(mMedium, &QAction::triggered, this, &MenuBar::mMedium_Click);
   connect(mLarge, &QAction::triggered, this, &MenuBar::mLarge_Click);
   // The two scope boxes of a save row exclude each other; both may be clear.
-  for (auto [chapter, book] : {std::pair{CheckSaveChapter, CheckSaveBook}, std::pair{CheckSaveChapterText, CheckSaveBookText}}) {
+  for (const auto& scope :
+       {std::pair{CheckSaveChapter, CheckSaveBook}, std::pair{CheckSaveChapterText, CheckSaveBookText}}) {
+    QToolButton* chapter = scope.first;
+    QToolButton* book = scope.second;
     connect(chapter, &QToolButton::clicked, book, [chapter, book] {
       if (chapter->isChecked()) book->setChecked(false);
     });

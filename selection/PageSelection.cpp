@@ -52,10 +52,11 @@ void PageSelection::connectSelection() {
   connect(page_, &PictureBox::mouseMove, this, &PageSelection::PictureMessages_MouseMove);
   connect(page_, &PictureBox::mouseUp, this, [this](Qt::MouseButton, QPointF at) { PictureMessages_MouseUp(at); });
   connect(page_, &PictureBox::doubleClicked, this, &PageSelection::PictureMessages_DblClick);
-  for (auto [icon, handler] : {std::pair{ImageCopy, &PageSelection::ImageCopy_Click},
-                               std::pair{ImageChaptCopy, &PageSelection::ImageChaptCopy_Click},
-                               std::pair{ImagePaste, &PageSelection::ImagePaste_Click}}) {
-    connect(icon, &PaintedButton::clicked, this, handler);
+  for (const auto& iconAndHandler : {std::pair{ImageCopy, &PageSelection::ImageCopy_Click},
+                                     std::pair{ImageChaptCopy, &PageSelection::ImageChaptCopy_Click},
+                                     std::pair{ImagePaste, &PageSelection::ImagePaste_Click}}) {
+    PaintedButton* icon = iconAndHandler.first;
+    connect(icon, &PaintedButton::clicked, this, iconAndHandler.second);
     connect(icon, &PaintedButton::mouseDown, icon, [icon] { icon->showBorder(true); });
     connect(icon, &PaintedButton::mouseUp, icon, [icon] { icon->showBorder(false); });
   }
