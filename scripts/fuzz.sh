@@ -29,6 +29,8 @@ cmake --build "$build" --target "fuzz_$name" -j "$(nproc)" >/dev/null
 mkdir -p "$build/corpus/$name" "$build/findings/$name"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The font library keeps its configuration for the life of the process: not the program's leak.
+export LSAN_OPTIONS="suppressions=$root/fuzz/fontconfig-leaks.supp"
 export QT_QPA_PLATFORM=offscreen
 exec "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$build/findings/$name/" "$build/corpus/$name" "$root/fuzz/corpus/$name"
