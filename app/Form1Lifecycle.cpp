@@ -8,7 +8,6 @@
 #include "app/Module1.h"
 #include "app/Moduleini.h"
 #include "app/ScratchFiles.h"
-#include "bookmarks/BookmarkItems.h"
 #include "bookmarks/BookmarksPanel.h"
 #include "chrome/MenuBar.h"
 #include "chrome/ScrollBar.h"

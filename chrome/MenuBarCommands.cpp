@@ -1,7 +1,7 @@
-// The commands behind the menu panel rows. Commands of other subsystems
-// (copy, saves, search logs, scrolling) are the window's; the Notes and
-// documents windows are the window's too, since the paste opens the notes
-// and the window closes them when it goes.
+// The commands behind the menu panel rows. A row of another part (copy,
+// saves, search logs, scrolling) runs that part's command; the Notes and
+// documents windows are the window's, since the paste opens the notes and
+// the window closes them when it goes.
 #include <QApplication>
 #include <QTimer>
 

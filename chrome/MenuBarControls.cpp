@@ -7,11 +7,11 @@
 #include <QToolButton>
 
 #include "app/Form1.h"
+#include "app/WindowControls.h"
 #include "chrome/Artwork.h"
 #include "chrome/MenuBar.h"
 #include "platform/EventLabel.h"
 #include "platform/FlatCheckBox.h"
-#include "platform/Palette.h"
 #include "platform/PictureBox.h"
 #include "platform/ShapeBox.h"
 #include "platform/Shade.h"
@@ -38,9 +38,7 @@ PictureBox* makePanel(QWidget* parent, const QColor& back, bool border) {
 
 EventLabel* makeCaption(QWidget* parent) {
   auto* label = new EventLabel(parent);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9);
-  label->setFont(font);
+  label->setFont(WindowControls::arial(9));
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
@@ -65,14 +63,8 @@ MenuBar::MenuBar(Form1& window, PictureBox* bar) : QObject(&window), window_(win
 
 void MenuBar::initTitles() {
   const std::array<std::pair<const char*, double>, 3> titles = {{{" File ", 192}, {" View ", 888}, {" Documents", 1752}}};
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(7.8);
   for (int i = 0; i < 3; ++i) {
-    LabelMenu[i] = new EventLabel(bar_);
-    LabelMenu[i]->setFont(font);
-    LabelMenu[i]->setText(QString::fromLatin1(titles[i].first));
-    setTextColour(*LabelMenu[i], kTitleText);
-    LabelMenu[i]->adjustSize();
+    LabelMenu[i] = WindowControls::makeLabel<EventLabel>(bar_, QString::fromLatin1(titles[i].first), 7.8, kTitleText);
     LabelMenu[i]->setFrameShape(QFrame::NoFrame);
     setLeft(LabelMenu[i], titles[i].second);
     setTop(LabelMenu[i], 84);

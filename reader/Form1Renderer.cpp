@@ -177,8 +177,9 @@ void Form1::ComputePageMetrics() {
   LineHeight = static_cast<int>(roundHalfEven(PictureMessages->CurrentY - y0));
   // A surface too short for two lines leaves no page to scroll by.
   LinesPerPage = LineHeight > 0 ? static_cast<int>(std::floor(Twips::Height(PictureMessages) / LineHeight)) - 1 : 0;
-  TrackLength = static_cast<int>(roundHalfEven(Twips::Top(Scrolling->PictureScroll[3]) - 30 - Twips::Height(Scrolling->PictureScroll[2]) -
-                                               TrackTop));
+  const auto& pieces = Scrolling->PictureScroll;
+  TrackLength =
+      static_cast<int>(roundHalfEven(Twips::Top(pieces[3]) - 30 - Twips::Height(pieces[2]) - TrackTop));
   PageCount = LinesPerPage > 0 ? static_cast<int>(roundHalfEven(double(Module1::DisplayLineCount()) / LinesPerPage))
                                : 0;
   PictureMessages->Cls();

@@ -8,11 +8,11 @@
 
 #include "app/Form1.h"
 #include "app/Module1.h"
+#include "app/WindowControls.h"
 #include "chrome/Artwork.h"
 #include "platform/DoubleClickWatcher.h"
 #include "platform/EventLabel.h"
 #include "platform/FlatCheckBox.h"
-#include "platform/Palette.h"
 #include "platform/Shade.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
@@ -23,13 +23,7 @@ namespace {
 const QColor kLabelText = colorFromBgr(0x414164);
 
 EventLabel* makeOptionLabel(QWidget* parent, const QString& text, double left, double top) {
-  auto* label = new EventLabel(parent);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9);
-  label->setFont(font);
-  label->setText(text);
-  setTextColour(*label, kLabelText);
-  label->adjustSize();
+  auto* label = WindowControls::makeLabel<EventLabel>(parent, text, 9, kLabelText);
   label->setCursor(Qt::PointingHandCursor);
   Twips::setLeft(label, left);
   Twips::setTop(label, top);
@@ -48,9 +42,7 @@ SearchPanel::SearchPanel(Form1& window, QWidget* sidePanel)
 
 void SearchPanel::initSearchPanel(QWidget* sidePanel) {
   Text1 = new QLineEdit(sidePanel);
-  QFont textFont(QStringLiteral("Arial"));
-  textFont.setPointSizeF(10);
-  Text1->setFont(textFont);
+  Text1->setFont(WindowControls::arial(10));
   Text1->setToolTip(QStringLiteral("Double Click -To Copy Selected Text to Search Box or -To Clear"));
   Twips::place(Text1, 60, 2790, 2770, 315);
   Text2 = new QPlainTextEdit(sidePanel);

@@ -54,6 +54,8 @@ class PageSelection : public QObject {
   void initSelectionIcons();
   void connectSelection();
   void HideSelectionIcons();
+  double RowBandWidth() const;
+  void ShowRowBand(double top, double height);
   void CopySelectedText();
   void PutOnClipboard(const QString& text);
   QString HighlightedText() const;

@@ -23,18 +23,20 @@ constexpr double kIconGap = 50;
 
 }  // namespace
 
-void PageSelection::ShowRowHighlight(int row, int rows) {
-  const PageLayout& layout = window_.PaintedPage;
-  Shape1->setGeometry(PageLayout::kBandLeft, layout.bandTop(row), Twips::Left(window_.Scrolling->PictureScrollContainer),
-                      layout.bandTop(rows));
+// A band over whole rows runs from its left margin to the scroll bar.
+double PageSelection::RowBandWidth() const { return Twips::Left(window_.Scrolling->PictureScrollContainer); }
+
+void PageSelection::ShowRowBand(double top, double height) {
+  Shape1->setGeometry(PageLayout::kBandLeft, top, RowBandWidth(), height);
   Shape1->setVisible(true);
 }
 
-void PageSelection::ShowJumpHighlight() {
-  Shape1->setGeometry(PageLayout::kBandLeft, 0, Twips::Left(window_.Scrolling->PictureScrollContainer),
-                      window_.PaintedPage.lineHeight() + 50);
-  Shape1->setVisible(true);
+void PageSelection::ShowRowHighlight(int row, int rows) {
+  const PageLayout& layout = window_.PaintedPage;
+  ShowRowBand(layout.bandTop(row), layout.bandTop(rows));
 }
+
+void PageSelection::ShowJumpHighlight() { ShowRowBand(0, window_.PaintedPage.lineHeight() + 50); }
 
 // What Locate marks on the found line at the top of the page: the place of
 // its first two characters (the verse number), measured in the page font,
@@ -92,7 +94,7 @@ void PageSelection::PictureMessages_MouseMove(Qt::MouseButtons buttons, QPointF 
     band.setHeight(at.y() - band.top());
   }
   if (band.height() > rowHeight) {
-    band.setWidth(Twips::Left(window_.Scrolling->PictureScrollContainer));
+    band.setWidth(RowBandWidth());
     band.moveLeft(PageLayout::kBandLeft);
   }
   Shape1->setGeometry(band.left(), band.top(), band.width(), band.height());
