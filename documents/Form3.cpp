@@ -73,7 +73,7 @@ void Form3::mNotes() {
 // file is written as it was.
 void Form3::showFile(const QByteArray& bytes) {
   Text1->setPlainText(NotesFile::editorText(bytes));
-  opened_ = NotesFile::Opened{bytes, textBoxText(*Text1)};
+  opened_ = OpenedFile{bytes, textBoxText(*Text1)};
 }
 
 void Form3::ShowClipboardText(const QString& text) {

@@ -41,5 +41,5 @@ class Form3 : public QWidget {
   void showFile(const QByteArray& bytes);
   void ShowCentred();
 
-  std::optional<NotesFile::Opened> opened_;
+  std::optional<OpenedFile> opened_;
 };

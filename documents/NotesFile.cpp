@@ -19,8 +19,8 @@ QByteArray fileBytes(const QString& editorText) {
   return Windows1252::encode(TextFiles::withCrLf(editorText) + QStringLiteral("\r\n"));
 }
 
-std::optional<QByteArray> savedBytes(const QString& editorText, const std::optional<Opened>& opened) {
-  if (opened && editorText == opened->shownText) return opened->bytes;
+std::optional<QByteArray> savedBytes(const QString& editorText, const std::optional<OpenedFile>& opened) {
+  if (const auto kept = unchangedBytes(opened, editorText)) return kept;
   if (editorText.isEmpty()) return std::nullopt;
   return fileBytes(editorText);
 }

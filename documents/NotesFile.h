@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/OpenedFile.h"
+
 // The notes file: the editor's text in Windows-1252 with CR LF between lines
 // and one CR LF after the last. The editor separates lines with "\n".
 namespace NotesFile {
@@ -13,15 +15,9 @@ QString editorText(const QByteArray& bytes);
 // The file's bytes for a non-empty editor text.
 QByteArray fileBytes(const QString& editorText);
 
-// The file as the editor opened it: its bytes, and the text the editor
-// showed of them (where a lone CR or LF is a line break too).
-struct Opened {
-  QByteArray bytes;
-  QString shownText;
-};
 // What a save writes for the editor's text; nothing: no file (an empty
-// editor). While the editor shows what it showed when it opened the file,
-// the file is written as it was, byte for byte: its own line ends, a lone
-// CR or LF among them, and its own end.
-std::optional<QByteArray> savedBytes(const QString& editorText, const std::optional<Opened>& opened);
+// editor). While the editor shows what it showed when it opened the file
+// (where a lone CR or LF is a line break too), the file is written as it
+// was, byte for byte.
+std::optional<QByteArray> savedBytes(const QString& editorText, const std::optional<OpenedFile>& opened);
 }  // namespace NotesFile

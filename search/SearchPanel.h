@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/OpenedFile.h"
 #include "platform/UserFile.h"
 
 class EventLabel;
@@ -72,4 +73,5 @@ class SearchPanel : public QObject {
 
   Form1& window_;
   UserFile SearchHistoryFile;
+  std::optional<OpenedFile> OpenedHistory;
 };

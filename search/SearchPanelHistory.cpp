@@ -58,21 +58,26 @@ void SearchPanel::AddToHistory(const QString& searchText) {
 }
 
 void SearchPanel::ReadSearchHistoryFile() {
+  OpenedHistory.reset();
   const auto bytes = SearchHistoryFile.read();
   if (!bytes) return;
-  if (const std::optional<QString> history = QuotedField::decode(*bytes))
+  if (const std::optional<QString> history = QuotedField::decode(*bytes)) {
     Text2->setPlainText(TextFiles::withLf(*history));
-  else
+    OpenedHistory = OpenedFile{*bytes, textBoxText(*Text2)};
+  } else
     SearchHistoryFile.refuse(
         QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
 }
 
 // Characters the file cannot hold are named first; Cancel keeps the file as
-// it was.
+// it was. A history the user left as it was read is written back as it was.
 void SearchPanel::WriteSearchHistoryFile() {
-  const QString history = TextFiles::withCrLf(textBoxText(*Text2));
+  const QString shown = textBoxText(*Text2);
+  const QString history = TextFiles::withCrLf(shown);
   if (history.size() < kShortestSavedHistory)
     SearchHistoryFile.remove();
+  else if (const std::optional<QByteArray> kept = unchangedBytes(OpenedHistory, shown))
+    SearchHistoryFile.write(*kept);
   else if (SearchHistoryFile.readFailed() || AcceptEncodingLoss(history, QStringLiteral("The search history file")))
     SearchHistoryFile.write(QuotedField::encode(history));
 }

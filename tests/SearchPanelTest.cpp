@@ -194,6 +194,20 @@ TEST_F(SearchPanelTest, TheHistoryTakesEachTextOnce) {
   EXPECT_EQ(history(), "parole\nPAROLE\n");
 }
 
+TEST_F(SearchPanelTest, AHistoryLeftAsItWasReadIsWrittenBackByteForByte) {
+  const QByteArray bytes = "\"amour\rgr\xE2" "ce\nparole\r\n\"\r\nwritten after the history\r\n";
+  folder.write("SearchLumivar.dat", bytes);
+  openWindow();
+  EXPECT_EQ(history(), QStringLiteral("amour\ngr\u00E2ce\nparole\n"));
+  form->Form_Unload();
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), bytes);
+  openWindow();
+  dialogs.answers = {MsgAnswer::Cancel};
+  run("lumi\u00E8re");
+  form->Form_Unload();
+  EXPECT_EQ(folder.read("SearchLumivar.dat"), "\"amour\r\ngr\xE2" "ce\r\nparole\r\nlumi\xE8re\r\n\"\r\n");
+}
+
 TEST_F(SearchPanelTest, TheSearchBoxRefusesLineBreaksAndAnEmptyTextDoesNothing) {
   openWindow();
   for (const QString& typed : QStringList{"la\r\nparole", "la\nparole", "la\r"}) {
