@@ -4,7 +4,9 @@
 enable_language(RC)
 
 target_sources(lumivar_core PRIVATE platform/win/InstanceLock.cpp platform/win/AtomicRename.cpp)
+# The header is named for moc: it is not beside its Windows source.
 target_sources(lumivar_ui PRIVATE
+  platform/TerminationRequests.h
   platform/win/TerminationRequests.cpp
   speech/win/SapiEngine.cpp
   speech/win/SapiSystemVoice.cpp
