@@ -119,6 +119,8 @@ package() {
   cp "$qt_prefix/plugins/platforms/qwindows.dll" "$dist/platforms/"
   cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
   copy_dlls "$dist"
+  # The DLLs come with their symbols, which the folder does not need.
+  find "$dist" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
   (cd "$out" && zip -qr Lumivar-windows.zip Lumivar)
   echo "Windows build: $out/Lumivar-windows.zip ($(du -sh "$dist" | cut -f1) unpacked)"
 }

@@ -18,6 +18,11 @@ corpus="$(sed -n 's/^LUMIVAR_CORPUS:FILEPATH=//p' "$out/build/CMakeCache.txt")"
 # installers it would offer on first start.
 export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+# The virtual screen has no window manager, which Wine's managed windows
+# leave the keyboard focus and the frames to: Wine then handles both itself,
+# drawing Windows' own title bars and giving the active window the keyboard,
+# as on Windows.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
 # The tests find Qt's and MinGW's DLLs where they were built.
 mingw_runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"

@@ -11,6 +11,17 @@
 
 namespace {
 
+// On Windows a name is the same file in any case, and QFile::link makes a
+// shortcut, an ordinary file, rather than a link: the link cases run where
+// links are made so.
+#ifdef Q_OS_WIN
+constexpr bool kNamesIgnoreCase = true;
+constexpr bool kLinksAreLinks = false;
+#else
+constexpr bool kNamesIgnoreCase = false;
+constexpr bool kLinksAreLinks = true;
+#endif
+
 using WriterLeftovers::Folder;
 
 TEST(WriterLeftovers, OnlyTheWritersOwnNamesBesideTheProgramsFilesAreLeftovers) {
@@ -63,14 +74,14 @@ TEST(WriterLeftovers, RemovesLeftoverFilesButNeverLinksFoldersOrTheUsersCopies) 
                             "mes notes.txt"};
   for (const QString& name : leftovers + kept) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
-  ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("Lumivar.ini.LiNkEd")));
+  if (kLinksAreLinks) ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("Lumivar.ini.LiNkEd")));
   ASSERT_TRUE(dir.mkdir("NotesLumivar.Dat.FoLdEr"));
 
   WriterLeftovers::remove(folder.path());
 
   for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
   for (const QString& name : kept) EXPECT_EQ(readFileBytes(dir.filePath(name)), "x") << name.toStdString();
-  EXPECT_TRUE(QFileInfo(dir.filePath("Lumivar.ini.LiNkEd")).isSymLink());
+  EXPECT_EQ(QFileInfo(dir.filePath("Lumivar.ini.LiNkEd")).isSymLink(), kLinksAreLinks);
   EXPECT_EQ(readFileBytes(elsewhere.filePath("target")), "kept");
   EXPECT_TRUE(QFileInfo(dir.filePath("NotesLumivar.Dat.FoLdEr")).isDir());
 }
@@ -83,12 +94,14 @@ TEST(ScratchFiles, ExitRemovesOnlyTheProgramsOwnFilesAndNeverFollowsALink) {
   QTemporaryDir elsewhere;
   const QDir dir(folder.path());
   const QStringList scratch = {"View1.html", "View27.html", "tmp.hb", "tmp.htm", "tmp.bmp", "TmpSearch.html"};
-  const QStringList users = {"Viewing plan 2027.txt", "view.txt", "View.html", "View1.htm", "Viewx.html",
-                             "tmp_export_bookmarks.dat", "TMP sauvegarde notes.txt", "tmp.hb.backup", "TMP.HB",
-                             "tmpsearch.html", "SearchLog.html", "BookmarksLumivar.dat"};
+  QStringList users = {"Viewing plan 2027.txt", "view.txt", "View.html", "View1.htm", "Viewx.html",
+                       "tmp_export_bookmarks.dat", "TMP sauvegarde notes.txt", "tmp.hb.backup", "SearchLog.html",
+                       "BookmarksLumivar.dat"};
+  // Where names differ in case only on systems that tell them apart.
+  if (!kNamesIgnoreCase) users += {"TMP.HB", "tmpsearch.html"};
   for (const QString& name : scratch + users) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
-  ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("View3.html")));
+  if (kLinksAreLinks) ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("View3.html")));
 
   ScratchFiles::remove(folder.path());
 

@@ -18,7 +18,7 @@ sys.path[:0] = [os.path.join(here, "..", "keyboard"), os.path.join(here, "..", "
 from checked_run import check, run_steps  # noqa: E402
 from close_window import close_window  # noqa: E402
 from keyboard_run import WORD, bookmark, corpus_verses, locate, search  # noqa: E402
-from virtual_screen import main_window, wait_for  # noqa: E402
+from virtual_screen import keys, main_window, wait_for, windows  # noqa: E402
 
 
 def run(corpus, screenshot, command):
@@ -37,6 +37,11 @@ def run(corpus, screenshot, command):
         if screenshot != "-":
             subprocess.run(["import", "-window", "root", screenshot], check=False, timeout=30)
         search(folder)
+        # Escape closes the viewer, so that it no longer holds the keyboard
+        # where a focus set from outside is not the window's activation
+        # (Wine's).
+        keys("Escape")
+        check(wait_for(lambda: windows("Search Logs") == []), "Escape closes the viewer")
         locate(main, verses[0])
         bookmark(folder, verses[0])
         close_window(main)
