@@ -5,6 +5,9 @@
 # it only once it accepts connections: choosing a number beforehand, as
 # "xvfb-run -a" does, races with other servers starting or still going away,
 # and the program then cannot connect. Local connections need no cookie.
+# The server never resets: by default it does so each time its last client
+# leaves, and the checks' short-lived xdotool calls are often the only
+# clients while a program starts, which then finds no display.
 set -euo pipefail
 size="$1"
 shift
@@ -15,7 +18,7 @@ cleanup() {
   rm -rf "$folder"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$folder/display" 2>"$folder/log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/log" &
 server=$!
 # The number is written, with its line end, once the server is ready.
 for ((tries = 0; tries < 300; tries++)); do

@@ -133,7 +133,13 @@ def check_stop_spares_screen_reader(service, stop_keys):
     reader = ScreenReader(service.address)
     try:
         if stop_keys != "Escape":
+            # Reading again: the screen reader speaks once the program has
+            # given its first text (a fixed second was too short on a busy
+            # machine, and the text cut was then the last reading's).
+            pressed = time.time()
             keys("ctrl+r")
+            check(wait_for(lambda: any(when >= pressed for when, _ in texts_said(service)), 20),
+                  f"{stop_keys}: the program reads again")
             time.sleep(1)
         spoke = time.time()
         reader.speak(SCREEN_READER_TEXT)
