@@ -40,7 +40,9 @@ class SearchPanel : public QObject {
   void ShowSearchLogs();  // the View panel's "Search Logs" row
 
   // The history is read at start-up and written at exit; one that could not
-  // be read is kept as it was.
+  // be read is kept as it was. Exit removes the file when the history, with
+  // its CR LF line ends, is shorter than this.
+  static constexpr qsizetype kShortestSavedHistory = 4;
   void ReadSearchHistoryFile();
   void WriteSearchHistoryFile();
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kShortestSavedHistory = 4;
-
 // What is selected in the history, a line break across lines kept (the
 // search box then refuses it).
 QString selectedHistory(const QPlainTextEdit& history) {
@@ -64,9 +62,10 @@ void SearchPanel::ReadSearchHistoryFile() {
   if (const std::optional<QString> history = QuotedField::decode(*bytes)) {
     Text2->setPlainText(TextFiles::withLf(*history));
     OpenedHistory = OpenedFile{*bytes, textBoxText(*Text2)};
-  } else
+  } else {
     SearchHistoryFile.refuse(
         QStringLiteral("it holds no double quote, so it is not a search history; it is left as it was"));
+  }
 }
 
 // Characters the file cannot hold are named first; Cancel keeps the file as

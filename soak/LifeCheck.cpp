@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr qsizetype kShortestSavedHistory = 4;
 constexpr double kOnePixel = 15;  // twips, at the offscreen screen's resolution
 const QString kHistoryLossWarning = QStringLiteral("The search history file keeps Western European text only.");
 const QString kHistoryFileName = QStringLiteral("SearchLumivar.dat");
@@ -125,7 +124,7 @@ void LifeCheck::checkBookmarks() const {
 // text holds, and a history of fewer than four characters is not kept.
 QString LifeCheck::historyReadBack() const {
   const QString saved = TextFiles::withCrLf(history_);
-  if (saved.size() < kShortestSavedHistory) return {};
+  if (saved.size() < SearchPanel::kShortestSavedHistory) return {};
   return TextFiles::withLf(asTheFileKeepsIt(saved).section(u'"', 0, 0));
 }
 
@@ -142,7 +141,7 @@ void LifeCheck::checkHistory() {
     historyReloaded_ = bytes ? historyIn(*bytes) : QString();
     return;
   }
-  const bool kept = TextFiles::withCrLf(history_).size() >= kShortestSavedHistory;
+  const bool kept = TextFiles::withCrLf(history_).size() >= SearchPanel::kShortestSavedHistory;
   if (kept != bytes.has_value())
     SoakFailure::fail(kept ? QStringLiteral("no history file after closing with the history \"%1\"").arg(shortened(history_))
                            : QStringLiteral("a history file is left after closing with the history \"%1\"").arg(history_));

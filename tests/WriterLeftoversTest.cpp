@@ -74,7 +74,9 @@ TEST(WriterLeftovers, RemovesLeftoverFilesButNeverLinksFoldersOrTheUsersCopies) 
                             "mes notes.txt"};
   for (const QString& name : leftovers + kept) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
-  if (kLinksAreLinks) ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("Lumivar.ini.LiNkEd")));
+  if (kLinksAreLinks) {
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("Lumivar.ini.LiNkEd")));
+  }
   ASSERT_TRUE(dir.mkdir("NotesLumivar.Dat.FoLdEr"));
 
   WriterLeftovers::remove(folder.path());
@@ -101,7 +103,9 @@ TEST(ScratchFiles, ExitRemovesOnlyTheProgramsOwnFilesAndNeverFollowsALink) {
   if (!kNamesIgnoreCase) users += {"TMP.HB", "tmpsearch.html"};
   for (const QString& name : scratch + users) ASSERT_TRUE(writeFileBytes(dir.filePath(name), "x"));
   ASSERT_TRUE(writeFileBytes(elsewhere.filePath("target"), "kept"));
-  if (kLinksAreLinks) ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("View3.html")));
+  if (kLinksAreLinks) {
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("target"), dir.filePath("View3.html")));
+  }
 
   ScratchFiles::remove(folder.path());
 

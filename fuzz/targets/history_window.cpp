@@ -3,7 +3,6 @@
 // change leaves the file byte for byte; after typing in the box the file
 // holds the box's text, which the next start shows again. A file without a
 // double quote is reported and never written over.
-#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include "app/QuotedField.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/WindowTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBoxText.h"
 #include "platform/TextFiles.h"
@@ -42,12 +42,8 @@ struct Program {
 };
 
 Program& program() {
-  static int argc = 1;
-  static char name[] = "fuzz_history_window";
-  static char* argv[] = {name, nullptr};
   static Program* made = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    offscreenApplication();
     auto* p = new Program;
     Module1::AppFolder = p->folder.path();
     Dialogs::install(&p->boxes);
@@ -58,17 +54,7 @@ Program& program() {
 
 QString historyPath() { return Module1::appFile(QStringLiteral("SearchLumivar.dat")); }
 
-std::optional<QByteArray> historyFile() {
-  QFile file(historyPath());
-  if (!file.exists()) return std::nullopt;
-  FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-  return file.readAll();
-}
-
-void writeHistory(const QByteArray& bytes) {
-  QFile file(historyPath());
-  FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-}
+std::optional<QByteArray> historyFile() { return fileIfAny(historyPath()); }
 
 // A start reads the file into a new window's box.
 SearchPanel& start(Program& p) {
@@ -79,7 +65,7 @@ SearchPanel& start(Program& p) {
 
 // What exit keeps of a box: nothing when it is too short to be a history.
 std::optional<QByteArray> keptFor(const QString& box, const QByteArray& unchanged) {
-  if (TextFiles::withCrLf(box).size() < 4) return std::nullopt;
+  if (TextFiles::withCrLf(box).size() < SearchPanel::kShortestSavedHistory) return std::nullopt;
   return unchanged;
 }
 
@@ -91,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString typed = input.text(FuzzInput::Encoding::Windows1252).remove(u'"');
   const uint8_t where = input.byte();
   const QByteArray bytes = input.rest();
-  writeHistory(bytes);
+  putFile(historyPath(), bytes);
   p.boxes.reports = 0;
 
   SearchPanel& panel = start(p);

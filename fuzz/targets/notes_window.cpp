@@ -3,7 +3,6 @@
 // byte, and after an edit the file holds the editor's text, which the
 // window shows again when opened anew. No box ever comes up: what a file
 // gave can always be saved.
-#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include "documents/NotesFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/WindowTarget.h"
 #include "platform/Dialogs.h"
 #include "platform/TextBoxText.h"
 
@@ -30,12 +30,8 @@ class NoBoxes : public Dialogs {
 };
 
 const QString& folder() {
-  static int argc = 1;
-  static char name[] = "fuzz_notes_window";
-  static char* argv[] = {name, nullptr};
   static const QString path = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    offscreenApplication();
     static NoBoxes boxes;
     Dialogs::install(&boxes);
     static QTemporaryDir dir;
@@ -44,17 +40,7 @@ const QString& folder() {
   return path;
 }
 
-std::optional<QByteArray> notesFile() {
-  QFile file(NotesFile::path());
-  if (!file.exists()) return std::nullopt;
-  FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-  return file.readAll();
-}
-
-void writeNotes(const QByteArray& bytes) {
-  QFile file(NotesFile::path());
-  FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
-}
+std::optional<QByteArray> notesFile() { return fileIfAny(NotesFile::path()); }
 
 }  // namespace
 
@@ -64,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString typed = input.text(FuzzInput::Encoding::Windows1252);
   const uint8_t where = input.byte();
   const QByteArray bytes = input.rest();
-  writeNotes(bytes);
+  putFile(NotesFile::path(), bytes);
 
   {
     Form3 editor;
