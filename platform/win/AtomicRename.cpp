@@ -45,13 +45,15 @@ QString over(const QString& from, const QString& to) {
 QString whileHeld(const QString& target, const std::function<QString()>& replace) {
   const std::wstring name = nativeName(target);
   QString reason;
+  bool held = true;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     if (attempt > 0) QThread::msleep(kWaitMs);
     reason = replace();
     if (reason.isEmpty()) return reason;
-    // A holder that let go between the failure and this look gets one
-    // more try.
-    if (attempt > 0 && !heldByAnother(name)) return reason;
+    // Once no one holds the file, one more try decides: a holder that let
+    // go between the failure and this look no longer stands in the way.
+    if (!held) return reason;
+    held = heldByAnother(name);
   }
   return QStringLiteral("another program has it open (%1)").arg(reason);
 }
