@@ -101,6 +101,9 @@ void Form4::Form_Load() {
 }
 
 void Form4::PaintSplash() {
+  // The gradient and the titles cover all an earlier painting drew: the box
+  // keeps this one only.
+  Cls();
   GlowLevel += GlowStep;
   const double g = GlowLevel;
   paintGradient(*this, {Qt::Horizontal, 0, kBottomStripTop, 0, Twips::Width(this), g, 0.065});

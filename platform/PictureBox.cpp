@@ -110,49 +110,67 @@ QRect PictureBox::coveredArea(const QSize& extent) const {
   return cover_->geometry() & QRect(QPoint(0, 0), extent);
 }
 
-void PictureBox::ensureSurface() {
-  const QSize extent = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
-  const QRect covered = coveredArea(extent);
-  if (!bands_.empty() && extent == extent_ && covered == covered_) return;
-  std::vector<Band> kept;
-  for (const QRect& area : QRegion(QRect(QPoint(0, 0), extent)).subtracted(covered)) {
-    Band band{area, QImage(area.size(), QImage::Format_RGB32)};
-    matchScreenResolution(band.image);
-    band.image.fill(backColor_);
-    if (!bands_.empty()) {
-      QPainter painter(&band.image);
-      for (const Band& old : bands_) painter.drawImage(old.area.topLeft() - area.topLeft(), old.image);
-    }
-    kept.push_back(std::move(band));
-  }
-  bands_ = std::move(kept);
-  extent_ = extent;
-  covered_ = covered;
+QSize PictureBox::drawingExtent() {
+  extent_ = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
+  return extent_;
 }
 
-void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint) {
-  ensureSurface();
-  for (Band& band : bands_) {
-    QPainter painter(&band.image);
-    if (!band.area.topLeft().isNull()) painter.translate(-band.area.topLeft());
-    paint(painter);
-  }
+void PictureBox::addStroke(const QRect& area, std::function<void(QPainter&)> paint) {
+  drawingExtent();
+  if (strokes_.size() >= kMostStrokes) flatten();
+  strokes_.push_back({area, std::move(paint)});
   update();
 }
 
+void PictureBox::drawKept(QPainter& painter, const QRect& area) const {
+  painter.fillRect(area, backColor_);
+  for (const Band& band : bands_) {
+    const QRect shown = band.area & area;
+    if (!shown.isEmpty()) painter.drawImage(shown, band.image, shown.translated(-band.area.topLeft()));
+  }
+  for (const Stroke& stroke : strokes_) {
+    if (!stroke.area.intersects(area)) continue;
+    painter.save();
+    stroke.paint(painter);
+    painter.restore();
+  }
+}
+
+void PictureBox::flatten() {
+  std::vector<Band> flat;
+  for (const QRect& area : QRegion(QRect(QPoint(0, 0), extent_)).subtracted(coveredArea(extent_))) {
+    Band band{area, QImage(area.size(), QImage::Format_RGB32)};
+    matchScreenResolution(band.image);
+    QPainter painter(&band.image);
+    painter.translate(-area.topLeft());
+    drawKept(painter, area);
+    painter.end();
+    flat.push_back(std::move(band));
+  }
+  bands_ = std::move(flat);
+  strokes_.clear();
+}
+
+void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint) {
+  addStroke(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), paint);
+}
+
 QImage PictureBox::surface() const {
-  if (bands_.size() == 1 && bands_.front().area.topLeft().isNull()) return bands_.front().image;
-  QImage whole(size().expandedTo(QSize(1, 1)).expandedTo(extent_), QImage::Format_RGB32);
+  const QSize extent = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
+  QImage whole(extent, QImage::Format_RGB32);
   matchScreenResolution(whole);
   whole.fill(backColor_);
   QPainter painter(&whole);
-  for (const Band& band : bands_) painter.drawImage(band.area.topLeft(), band.image);
+  const QRect all(QPoint(0, 0), extent);
+  if (const QRect covered = coveredArea(extent); !covered.isEmpty())
+    painter.setClipRegion(QRegion(all).subtracted(covered));
+  drawKept(painter, all);
   return whole;
 }
 
 void PictureBox::setPicture(const QImage& picture) {
   picture_ = picture;
-  drawOnSurface([this](QPainter& painter) { painter.drawImage(0, 0, picture_); });
+  addStroke(QRect(QPoint(0, 0), picture.size()), [picture](QPainter& painter) { painter.drawImage(0, 0, picture); });
 }
 
 void PictureBox::dropPicture() { picture_ = QImage(); }
@@ -211,13 +229,8 @@ void PictureBox::Cls() {
   // Back to the budget, or to what the last page needed with room to spare.
   printed_.setMaxCost(std::clamp(pageTextBytes_ + pageTextBytes_ / 4, kPrintedTextBudget, kMostPrintedTextBytes));
   pageTextBytes_ = 0;
-  // A surface never drawn on stays blank without taking memory.
-  if (bands_.empty() && picture_.isNull()) {
-    update();
-    return;
-  }
-  ensureSurface();
-  for (Band& band : bands_) band.image.fill(backColor_);
+  strokes_.clear();
+  bands_.clear();
   if (!picture_.isNull()) setPicture(picture_);
   update();
 }
@@ -226,16 +239,19 @@ void PictureBox::Print(const QString& text, LineEnd end) {
   const CachedFont& font = currentFont();
   if (!text.isEmpty()) {
     const QPoint at = pixelsOf(CurrentX, CurrentY).toPoint();
-    const QImage* printed = printedText(text, font);
-    drawOnSurface([&](QPainter& painter) {
-      if (printed) {
-        painter.drawImage(at, *printed);
-        return;
-      }
-      painter.setFont(font.font);
-      painter.setPen(ForeColor);
-      painter.drawText(QPointF(at.x(), at.y() + font.ascentPixels), text);
-    });
+    if (const QImage* printed = printedText(text, font)) {
+      addStroke(QRect(at, printed->size()), [at, image = *printed](QPainter& painter) { painter.drawImage(at, image); });
+    } else {
+      // The row the text stands on, with room for any stroke above or below
+      // it; measuring it exactly would cost a shaping of the text.
+      const int height = static_cast<int>(std::ceil(font.metrics.height()));
+      addStroke(QRect(at.x() - height, at.y() - height, QWIDGETSIZE_MAX, 3 * height),
+                [at, ascent = font.ascentPixels, drawn = font.font, color = ForeColor, text](QPainter& painter) {
+                  painter.setFont(drawn);
+                  painter.setPen(color);
+                  painter.drawText(QPointF(at.x(), at.y() + ascent), text);
+                });
+    }
   }
   if (end == LineEnd::NewLine) {
     CurrentX = 0;
@@ -249,15 +265,17 @@ void PictureBox::Print(const QString& text, LineEnd end) {
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color) {
   const QPointF from = pixelsOf(x1, y1);
   const QPointF to = pixelsOf(x2, y2);
-  drawOnSurface([&](QPainter& painter) {
+  const int width = DrawWidth;
+  const QRect area = QRectF(from, to).normalized().toAlignedRect().adjusted(-width - 1, -width - 1, width + 1, width + 1);
+  addStroke(area, [from, to, width, color](QPainter& painter) {
     if (from.y() == to.y() || from.x() == to.x()) {
       // Rules across the page: a filled band is far cheaper than a stroked line.
       const QRectF rule = QRectF(from, to).normalized();
-      const double half = DrawWidth / 2.0;
+      const double half = width / 2.0;
       painter.fillRect(from.y() == to.y() ? rule.adjusted(0, -half, 0, half) : rule.adjusted(-half, 0, half, 0),
                        color);
     } else {
-      painter.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::FlatCap));
+      painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
       painter.drawLine(from, to);
     }
   });
@@ -270,7 +288,7 @@ void PictureBox::PaintPicture(const QImage& source, double x, double y, double w
   const QImage drawn = width < 0 ? source.mirrored(true, false) : source;
   const double left = width < 0 ? x + width : x;
   const QRectF target(pixelsOf(left, y), QSizeF(std::abs(width), height) / Twips::perPixel());
-  drawOnSurface([&](QPainter& painter) {
+  addStroke(target.toAlignedRect().adjusted(-1, -1, 1, 1), [target, drawn](QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, drawn);
   });
@@ -299,10 +317,16 @@ double PictureBox::TextHeight() const { return currentFont().lineHeightTwips; }
 
 QColor PictureBox::Point(double x, double y) const {
   const QPoint at = pixelsOf(x, y).toPoint();
-  if (!QRect(QPoint(0, 0), size().expandedTo(extent_)).contains(at)) return {};
-  for (const Band& band : bands_)
-    if (band.area.contains(at)) return band.image.pixelColor(at - band.area.topLeft());
-  return backColor_;  // blank, or hidden under the covering child
+  const QSize extent = size().expandedTo(extent_);
+  if (!QRect(QPoint(0, 0), extent).contains(at)) return {};
+  if (coveredArea(extent).contains(at)) return backColor_;  // hidden under the covering child
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  matchScreenResolution(pixel);
+  QPainter painter(&pixel);
+  painter.translate(-at);
+  drawKept(painter, QRect(at, QSize(1, 1)));
+  painter.end();
+  return pixel.pixelColor(0, 0);
 }
 
 QByteArray PictureBox::bitmap() const { return bitmapBytes(surface().copy(0, 0, width(), height())); }
@@ -311,14 +335,7 @@ void PictureBox::addMaskShape(MaskShape* shape) { maskShapes_.emplace_back(shape
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QRegion blank(event->rect());
-  for (const Band& band : bands_) {
-    const QRect shown = band.area & event->rect();
-    if (shown.isEmpty()) continue;
-    painter.drawImage(shown, band.image, shown.translated(-band.area.topLeft()));
-    blank -= shown;
-  }
-  for (const QRect& area : blank) painter.fillRect(area, backColor_);
+  drawKept(painter, event->rect());
   // Border and fill both mask the drawing, each pixel once, so that a letter
   // under the border stays whole as it does inside.
   painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -338,8 +355,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // A surface already in use keeps its drawing as the box grows.
-  if (!bands_.empty()) ensureSurface();
+  // A drawing already begun keeps its extent as the box grows.
+  if (!strokes_.empty() || !bands_.empty()) drawingExtent();
   emit resized();
 }
 

@@ -17,8 +17,9 @@ class MaskShape;
 // repaints, a print position (CurrentX, CurrentY, in twips) and a current
 // font and colour. Printing with LineEnd::NewLine moves x back to 0 and y down
 // one line of the current font. Mouse events are reported in twips.
-// The surface takes memory only once something is drawn on it, and never
-// for the part a covering child hides.
+// The box keeps what was drawn since the last Cls as a list of strokes and
+// draws them again at every repaint, so a drawing costs no image beside the
+// window's own; what a covering child hides is never shown.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -74,7 +75,8 @@ class PictureBox : public QWidget {
 
   // The whole drawing, as one image.
   QImage surface() const;
-  // Runs the painting on the surface, in widget pixels.
+  // Adds the painting, in widget pixels, to the drawing. It runs again at
+  // every repaint, so it must hold what it draws with (capture by value).
   void drawOnSurface(const std::function<void(QPainter&)>& paint);
   // The drawing as a Windows bitmap file's bytes.
   QByteArray bitmap() const;
@@ -140,20 +142,33 @@ class PictureBox : public QWidget {
   // The cached image of the text, or nullptr on its first printing.
   const QImage* printedText(const QString& text, const CachedFont& font);
   void keepForThisPage(qsizetype cost);
-  // A kept part of the surface, at its place in widget pixels.
+  // One drawing since the last Cls: the pixels it may change (widget
+  // pixels) and how to draw it.
+  struct Stroke {
+    QRect area;
+    std::function<void(QPainter&)> paint;
+  };
+  // A box drawn on again and again without Cls keeps at most this many
+  // strokes: past it they are drawn once into images (bands) kept under the
+  // strokes that follow.
+  static constexpr size_t kMostStrokes = 512;
+  // A part of the drawing made into an image, at its place in widget pixels.
   struct Band {
     QRect area;
     QImage image;
   };
-  // Makes the surface cover the box's size (it never shrinks), less the
-  // covered part. Every drawing entry point asks for it through this: a
-  // hidden box gets no resize event.
-  void ensureSurface();
+  void addStroke(const QRect& area, std::function<void(QPainter&)> paint);
+  // Draws the back colour, the bands and the strokes that reach into area.
+  void drawKept(QPainter& painter, const QRect& area) const;
+  void flatten();
+  // The drawing's extent: the box's size, and never less than before (a
+  // hidden box gets no resize event, so every stroke asks for it).
+  QSize drawingExtent();
   QRect coveredArea(const QSize& extent) const;
 
-  std::vector<Band> bands_;  // none until something is drawn
+  std::vector<Stroke> strokes_;
+  std::vector<Band> bands_;  // the strokes made into images, if ever
   QSize extent_;
-  QRect covered_;
   QPointer<QWidget> cover_;
   QImage picture_;
   QColor backColor_ = Qt::white;
