@@ -43,9 +43,12 @@ bool corpusUnpackedHere = false;  // so only this program's own copy is ever del
 // Wraps the text into the display lines; an empty string on success, else
 // the error's description.
 QString wrapText(Form1& main, QByteArray text) {
-  LineReader reader(std::move(text));
-  if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
-    return capacityErrorDescription();
+  {
+    // The bytes go once the lines are made.
+    LineReader reader(std::move(text));
+    if (loadDisplayText(reader, wrapWidthForScreen(main), Module1::Text) != LoadOutcome::Loaded)
+      return capacityErrorDescription();
+  }
   main.FillBookLists();
   LoweredText::ofLoadedText();  // made now, so the first search waits for nothing
   return {};

@@ -30,6 +30,7 @@ LoweredText::LoweredText(const DisplayText& text) : text_(&text) {
     bytes_ += '\n';
   }
   starts_.push_back(bytes_.size());
+  bytes_.squeeze();  // appending left room to grow, a third of the text
   headingAt_[count + 1] = heading;
   firstEntryFrom_[count + 1] = static_cast<int>(lines_.size());
 }
