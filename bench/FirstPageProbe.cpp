@@ -1,7 +1,8 @@
-// Starts the program and prints its process id and the milliseconds from the
+// Starts the program and prints its process id, the milliseconds from the
 // process's start, as the system recorded it, until its first page of text is
-// on the screen. Needs an X display (the measurement script gives it a
-// virtual screen).
+// on the screen, and the processor time it had taken by then (all its
+// threads, user and system, in milliseconds). Needs an X display (the
+// measurement script gives it a virtual screen).
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,14 +36,29 @@ double millisecondsSinceBoot() {
   return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-// When the process started, in milliseconds since boot (field 22 of its stat
-// line, counted in clock ticks; the name before it may hold blanks).
-double processStart(qint64 pid) {
+// The fields of the process's stat line after its name (which may hold
+// blanks): the first is the state, field 3 of the line.
+QList<QByteArray> statFields(qint64 pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  if (!stat.open(QIODevice::ReadOnly)) return {};
   const QByteArray line = stat.readAll();
-  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-  return fields.size() > 19 ? fields[19].toDouble() * 1000.0 / sysconf(_SC_CLK_TCK) : 0;
+  return line.mid(line.lastIndexOf(')') + 2).split(' ');
+}
+
+double ticksToMilliseconds(const QByteArray& ticks) { return ticks.toDouble() * 1000.0 / sysconf(_SC_CLK_TCK); }
+
+// When the process started, in milliseconds since boot (field 22, in clock
+// ticks).
+double processStart(qint64 pid) {
+  const QList<QByteArray> fields = statFields(pid);
+  return fields.size() > 19 ? ticksToMilliseconds(fields[19]) : 0;
+}
+
+// The processor time the process has taken, user (field 14) and system
+// (field 15), in milliseconds.
+double processorTime(qint64 pid) {
+  const QList<QByteArray> fields = statFields(pid);
+  return fields.size() > 12 ? ticksToMilliseconds(fields[11]) + ticksToMilliseconds(fields[12]) : 0;
 }
 
 bool pageShown(const QImage& shot) {
@@ -78,11 +94,11 @@ int main(int argc, char** argv) {
         screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage().convertToFormat(
             QImage::Format_RGB32);
     if (pageShown(shot)) {
-      std::printf("%lld %.0f\n", pid, millisecondsSinceBoot() - started);
+      std::printf("%lld %.0f %.0f\n", pid, millisecondsSinceBoot() - started, processorTime(pid));
       return 0;
     }
     QThread::msleep(kPollMs);
   }
-  std::printf("%lld timeout\n", pid);
+  std::printf("%lld timeout 0\n", pid);
   return 1;
 }

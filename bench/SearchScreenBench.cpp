@@ -1,8 +1,9 @@
 // A search as the reader sees it, on the 1920 x 1080 window: from the press
 // on the search button to the save offer, and from the answer to the results
 // page on the screen (the viewer shown, the page read and laid out in its
-// view, the view painted offscreen); and, while the rest of the page fills
-// in, the longest the window takes to answer an event.
+// view, the view painted offscreen); while the rest of the page fills in,
+// the longest the window takes to answer an event; and the heap the whole
+// page holds in the viewer, over the viewer showing a blank page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "app/Form1.h"
 #include "bench/BenchWindow.h"
+#include "bench/HeapInUse.h"
 #include "bench/PaintWatch.h"
 #include "export/Form7.h"
 #include "export/WebView.h"
@@ -102,6 +104,10 @@ void OfferToPageShown(benchmark::State& state) {
     settle();
   }
   Dialogs::install(previous);
+  const double withPage = heapInUseMiB();
+  form.Search->ViewerWindow->WebBrowser1->Navigate(WebView::kAboutBlank);
+  settle();
+  state.counters["page heap MiB"] = withPage - heapInUseMiB();
   state.counters["longest pause ms"] = longestPause * 1000;
   state.SetLabel(kWords[state.range(0)].toStdString());
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real program on a virtual 1920x1080 screen without a window
-# manager: the time from process start to the first page on the screen, and
-# its memory (peak VmHWM and current VmRSS) after the first page and after
+# manager: the time from process start to the first page on the screen, the
+# processor time it took until then, and its memory (peak VmHWM and current VmRSS) after the first page and after
 # paging through the whole text with the scroll bar's track and arrows and
 # the arrow keys. Prints a Markdown table.
 #   bash scripts/measure.sh [RUNS]     (start-up is measured RUNS times, 3 by default)
@@ -52,14 +52,16 @@ track_y=1030
 down_arrow_y=1046
 
 times=()
+cpus=()
 first_hwm=0
 first_rss=0
 for ((run = 1; run <= runs; run++)); do
   rm -rf "${folder:?}"/*
   cp "$root/build/lumivar" "$folder/"
-  read -r pid ms < <("$probe" "$folder/lumivar")
+  read -r pid ms cpu < <("$probe" "$folder/lumivar")
   [ "$ms" = "timeout" ] && { echo "no page shown within 20 s" >&2; exit 1; }
   times+=("$ms")
+  cpus+=("$cpu")
   sleep 1  # the splash closes
   wait_idle "$pid"
   first_hwm="$(mib "$pid" VmHWM)"
@@ -87,10 +89,11 @@ kill "$pid"
 wait_gone "$pid"
 pid=""
 
-median="$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')"
+median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 echo "| Figure | Measured | Must beat |"
 echo "| --- | --- | --- |"
-echo "| From process start to the first page on the screen (median of $runs) | $median ms | 2,200 ms |"
+echo "| From process start to the first page on the screen (median of $runs) | $(median "${times[@]}") ms | 2,200 ms |"
+echo "| Processor time until the first page, the splash's wait aside (median of $runs) | $(median "${cpus[@]}") ms | 250 ms |"
 echo "| Peak memory after the first page (VmHWM) | $first_hwm MiB | 60 MiB |"
 echo "| Memory after the first page (VmRSS) | $first_rss MiB | |"
 echo "| Peak memory after paging through the text (VmHWM) | $paged_hwm MiB | 64 MiB |"
