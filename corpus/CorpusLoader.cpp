@@ -32,6 +32,8 @@ int storeWrapped(const QString& line, int index, int wrapWidth, DisplayText& tex
 QString capacityErrorDescription() { return QStringLiteral("Subscript out of range"); }
 
 LoadOutcome loadDisplayText(LineReader& reader, int wrapWidth, DisplayText& text) {
+  text.SourceLines.resize(DisplayText::kCapacity + 1);
+  text.DisplayLines.resize(DisplayText::kCapacity + 1);
   int index = 1;
   int blankRun = 0;
   QString lastBook;
@@ -61,5 +63,11 @@ LoadOutcome loadDisplayText(LineReader& reader, int wrapWidth, DisplayText& text
   // one past the last slot.
   if (index > DisplayText::kCapacity) return LoadOutcome::CapacityExceeded;
   text.DisplayLineCount = index;
+  // The room left over goes back (two megabytes): a reader asks
+  // CorpusLines::lineAt for a line that may lie past the end.
+  for (std::vector<QString>* lines : {&text.SourceLines, &text.DisplayLines}) {
+    lines->resize(static_cast<size_t>(index) + 1);
+    lines->shrink_to_fit();
+  }
   return LoadOutcome::Loaded;
 }

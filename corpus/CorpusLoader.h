@@ -10,7 +10,7 @@ class LineReader;
 struct DisplayText {
   static constexpr int kCapacity = 50000;  // display lines 1 to kCapacity
 
-  // Both arrays hold kCapacity + 1 strings from the start and never grow.
+  // Both hold kCapacity + 1 strings while loading, DisplayLineCount + 1 after.
   std::vector<QString> SourceLines = std::vector<QString>(kCapacity + 1);
   std::vector<QString> DisplayLines = std::vector<QString>(kCapacity + 1);
   int DisplayLineCount = 0;

@@ -18,11 +18,12 @@ inline std::unique_ptr<DisplayText> loadedText(const QByteArray& bytes, int wrap
 // A text loaded again for each input. Making its 100,002 strings anew would
 // take most of a run, so only the lines the last input can have written are
 // emptied: every display line but the last takes at least two bytes (its
-// characters or its line end).
+// characters or its line end), and a text loaded whole keeps only its own.
 class ReusedText {
  public:
   const DisplayText* load(const QByteArray& bytes, int wrapWidth) {
-    for (int i = 0; i <= used_; ++i) {
+    const int kept = static_cast<int>(text_->SourceLines.size()) - 1;
+    for (int i = 0; i <= std::min(used_, kept); ++i) {
       text_->SourceLines[i].clear();
       text_->DisplayLines[i].clear();
     }
