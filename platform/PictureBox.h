@@ -85,8 +85,8 @@ class PictureBox : public QWidget {
   void setCoveringChild(QWidget* child);
   // Bytes the kept images of printed text may take together, unless one page
   // of them needs more: the cache then holds that page whole, up to the most.
-  static constexpr qsizetype kPrintedTextBudget = 3 * 1024 * 1024;
-  static constexpr qsizetype kMostPrintedTextBytes = 4 * kPrintedTextBudget;
+  static constexpr qsizetype kPrintedTextBudget = 1024 * 1024;
+  static constexpr qsizetype kMostPrintedTextBytes = 12 * 1024 * 1024;
   qsizetype printedTextBytes() const { return printed_.totalCost(); }
 
   // What the second press of a double-click reports. By default a press as
