@@ -22,7 +22,6 @@
 #include "platform/Screen.h"
 #include "platform/TextFiles.h"
 #include "platform/Twips.h"
-#include "search/LoweredText.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ QString wrapText(Form1& main, QByteArray text) {
       return capacityErrorDescription();
   }
   main.FillBookLists();
-  LoweredText::ofLoadedText();  // made now, so the first search waits for nothing
   return {};
 }
 
@@ -63,6 +61,13 @@ QByteArray unpackCorpus(const QByteArray& embedded) {
   if (!corpusUnpackedHere) return embedded;
   TextFiles::ReadResult copy = TextFiles::readBytes(Form4::CorpusTempFile());
   return copy.read() ? std::move(copy.bytes) : embedded;
+}
+
+// Unpacks and wraps the embedded text; an empty string on success, else the
+// error's description. Its bytes go before the first page is drawn.
+QString loadText(Form1& main) {
+  const QByteArray embedded = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
+  return embedded.isEmpty() ? QStringLiteral("Resource not found") : wrapText(main, unpackCorpus(embedded));
 }
 
 }  // namespace
@@ -81,9 +86,7 @@ void Form4::Timer1_Timer() {
   // The main window loads first, so an unwritable program folder is
   // reported before anything is written to it.
   Form1& main = Forms::form1();
-  const QByteArray embedded = EmbeddedResources::customData(EmbeddedResources::kCorpusText);
-  const QString error =
-      embedded.isEmpty() ? QStringLiteral("Resource not found") : wrapText(main, unpackCorpus(embedded));
+  const QString error = loadText(main);
   if (!error.isEmpty()) {
     RemoveCorpusTempFile();
     LoaderRunning = false;

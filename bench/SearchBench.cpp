@@ -42,6 +42,12 @@ const LoweredText& lowered() {
 
 void setWord(benchmark::State& state) { state.SetLabel(kWords[state.range(0)].toStdString()); }
 
+// The lower-cased copy of the whole text, which the first search makes.
+void LowerCasedCopy(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(LoweredText(text()).endLine());
+}
+BENCHMARK(LowerCasedCopy)->Unit(benchmark::kMillisecond);
+
 // Every matching verse of the whole text, as the full Search finds them.
 void MatchLoop(benchmark::State& state) {
   const SearchPattern pattern(kWords[state.range(0)]);
