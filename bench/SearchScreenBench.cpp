@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -84,6 +85,16 @@ double longestPauseWhileFilling() {
   return longest;
 }
 
+// Lets the rest of the viewer's page fill in: its blocks stop growing.
+void waitUntilFilled(const QTextBrowser& browser) {
+  int blocks = -1;
+  while (blocks != browser.document()->blockCount()) {
+    blocks = browser.document()->blockCount();
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(300);
+    while (Clock::now() < end) QCoreApplication::processEvents();
+  }
+}
+
 void OfferToPageShown(benchmark::State& state) {
   Form1& form = loadedWindow();
   form.Search->Text1->setText(kWords[state.range(0)]);
@@ -104,8 +115,10 @@ void OfferToPageShown(benchmark::State& state) {
     settle();
   }
   Dialogs::install(previous);
+  WebView& viewer = *form.Search->ViewerWindow->WebBrowser1;
+  waitUntilFilled(*viewer.findChild<QTextBrowser*>());
   const double withPage = heapInUseMiB();
-  form.Search->ViewerWindow->WebBrowser1->Navigate(WebView::kAboutBlank);
+  viewer.Navigate(WebView::kAboutBlank);
   settle();
   state.counters["page heap MiB"] = withPage - heapInUseMiB();
   state.counters["longest pause ms"] = longestPause * 1000;
