@@ -123,6 +123,21 @@ TEST(PictureBox, KeepsNothingUnderACoveringChildAndAllAroundIt) {
   EXPECT_EQ(box.Point(100 * t, 50 * t), QColor(Qt::blue));
 }
 
+TEST(PictureBox, ADrawingOfThousandsOfStrokesWithoutClsKeepsEveryOne) {
+  PictureBox box;
+  box.resize(100, 100);
+  box.setBackColor(Qt::white);
+  const double t = Twips::perPixel();
+  box.Line(70 * t, 0, 70 * t, 100 * t, Qt::green);  // never drawn over
+  for (int i = 0; i < 3000; ++i) box.Line(0, (i % 100) * t, 50 * t, (i % 100) * t, i < 2900 ? Qt::blue : Qt::red);
+  for (int y : {0, 50, 99}) {
+    EXPECT_EQ(box.Point(10 * t, y * t), QColor(Qt::red)) << y;
+    EXPECT_EQ(box.Point(70 * t, y * t), QColor(Qt::green)) << y;
+    EXPECT_EQ(box.Point(90 * t, y * t), QColor(Qt::white)) << y;
+    EXPECT_EQ(box.surface().pixelColor(70, y), QColor(Qt::green)) << y;
+  }
+}
+
 TEST(PictureBox, PrintedTextStaysWithinItsBudgetLettingTheOldestGo) {
   PictureBox box;
   box.resize(1600, 40);
