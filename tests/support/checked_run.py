@@ -19,7 +19,10 @@ def run_steps(reader, steps, name):
     try:
         steps()
     except Failure as failure:
-        print("FAILED -", failure)
+        # A program that ended early is the likelier cause of a check that
+        # waited in vain: its status says how it ended (negative: the signal).
+        status = reader.poll()
+        print("FAILED -", failure if status is None else f"{failure} (the program had ended, status {status})")
         return 1
     finally:
         reader.terminate()
