@@ -45,7 +45,7 @@ void RenderNewPage(benchmark::State& state) {
 BENCHMARK(RenderNewPage)->Unit(benchmark::kMicrosecond);
 
 // The page one line further on: one step of a held arrow or of automatic
-// scrolling, with the printed-text cache at its budget.
+// scrolling.
 void RenderNextLine(benchmark::State& state) {
   Form1* shown = paintingWindow(state);
   if (!shown) return;
@@ -57,7 +57,6 @@ void RenderNextLine(benchmark::State& state) {
     form.PictureMessages->repaint();
     if (form.pLineNo > 9000) form.pLineNo = 1;
   }
-  state.counters["CacheMiB"] = form.PictureMessages->printedTextBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(RenderNextLine)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,16 @@ void matchScreenResolution(QImage& image) {
   image.setDotsPerMeterY(dotsPerMeter);
 }
 
+// Text is measured and shaped as drawn: at the screen's resolution.
+const QImage& screenResolutionProbe() {
+  static const QImage probe = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    matchScreenResolution(image);
+    return image;
+  }();
+  return probe;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
@@ -94,10 +104,7 @@ const PictureBox::CachedFont& PictureBox::currentFont() const {
   // Printed text is Latin, drawn without kerning or ligatures like a plain
   // text-out; skipping the shaping pass saves a quarter of a page's drawing.
   font.setStyleStrategy(QFont::PreferNoShaping);
-  // Measured as drawn: on an image at the screen's resolution.
-  QImage probe(1, 1, QImage::Format_RGB32);
-  matchScreenResolution(probe);
-  QFontMetricsF metrics(font, &probe);
+  QFontMetricsF metrics(font, &screenResolutionProbe());
   fonts_.push_back({fontStyle_, font, metrics, metrics.ascent(), Twips::fromPixels(metrics.height())});
   currentFont_ = static_cast<int>(fonts_.size()) - 1;
   return fonts_.back();
@@ -181,54 +188,9 @@ void PictureBox::autoSizeToPicture() {
   Cls();
 }
 
-void PictureBox::keepForThisPage(qsizetype cost) {
-  // Nothing is let go while a page prints (up to the most): its own lines,
-  // and those of the page before that it prints again, stay. The next Cls
-  // brings the cache back to size.
-  pageTextBytes_ += cost;
-  const qsizetype wanted = std::min(printed_.totalCost() + cost, kMostPrintedTextBytes);
-  if (wanted > printed_.maxCost()) printed_.setMaxCost(wanted);
-}
-
-const QImage* PictureBox::printedText(const QString& text, const CachedFont& font) {
-  // What an entry costs besides its image: the key, its text and the links.
-  constexpr qsizetype kEntryBytes = 96;
-  const TextKey key{currentFont_, ForeColor.rgb(), text};
-  const qsizetype keyBytes = kEntryBytes + text.size() * qsizetype(sizeof(QChar));
-  const QImage* found = printed_.object(key);
-  if (!found) {
-    keepForThisPage(keyBytes);
-    printed_.insert(key, new QImage(), keyBytes);
-    return nullptr;
-  }
-  if (!found->isNull()) {
-    pageTextBytes_ += keyBytes + found->sizeInBytes();
-    return found;
-  }
-  const QSize size(static_cast<int>(std::ceil(widthPixels(text))) + 2,
-                   static_cast<int>(std::ceil(font.metrics.height())) + 1);
-  auto* image = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-  matchScreenResolution(*image);
-  image->fill(Qt::transparent);
-  QPainter painter(image);
-  painter.setFont(font.font);
-  painter.setPen(ForeColor);
-  painter.drawText(QPointF(0, font.ascentPixels), text);
-  painter.end();
-  // An image larger than the whole budget is not kept; the text is then
-  // drawn directly every time, as on its first printing.
-  const qsizetype cost = keyBytes + image->sizeInBytes();
-  keepForThisPage(cost);
-  if (!printed_.insert(key, image, cost)) return nullptr;
-  return printed_.object(key);
-}
-
 void PictureBox::Cls() {
   CurrentX = 0;
   CurrentY = 0;
-  // Back to the budget, or to what the last page needed with room to spare.
-  printed_.setMaxCost(std::clamp(pageTextBytes_ + pageTextBytes_ / 4, kPrintedTextBudget, kMostPrintedTextBytes));
-  pageTextBytes_ = 0;
   strokes_.clear();
   bands_.clear();
   if (!picture_.isNull()) setPicture(picture_);
@@ -239,19 +201,15 @@ void PictureBox::Print(const QString& text, LineEnd end) {
   const CachedFont& font = currentFont();
   if (!text.isEmpty()) {
     const QPoint at = pixelsOf(CurrentX, CurrentY).toPoint();
-    if (const QImage* printed = printedText(text, font)) {
-      addStroke(QRect(at, printed->size()), [at, image = *printed](QPainter& painter) { painter.drawImage(at, image); });
-    } else {
-      // The row the text stands on, with room for any stroke above or below
-      // it; measuring it exactly would cost a shaping of the text.
-      const int height = static_cast<int>(std::ceil(font.metrics.height()));
-      addStroke(QRect(at.x() - height, at.y() - height, QWIDGETSIZE_MAX, 3 * height),
-                [at, ascent = font.ascentPixels, drawn = font.font, color = ForeColor, text](QPainter& painter) {
-                  painter.setFont(drawn);
-                  painter.setPen(color);
-                  painter.drawText(QPointF(at.x(), at.y() + ascent), text);
-                });
-    }
+    // The row the text stands on, with room for any stroke above or below
+    // it; measuring it exactly would cost a shaping of the text.
+    const int height = static_cast<int>(std::ceil(font.metrics.height()));
+    addStroke(QRect(at.x() - height, at.y() - height, QWIDGETSIZE_MAX, 3 * height),
+              [at, ascent = font.ascentPixels, drawn = font.font, color = ForeColor, text](QPainter& painter) {
+                painter.setFont(drawn);
+                painter.setPen(color);
+                painter.drawText(QPointF(at.x(), at.y() + ascent), text);
+              });
   }
   if (end == LineEnd::NewLine) {
     CurrentX = 0;

@@ -1,5 +1,4 @@
 #pragma once
-#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -83,11 +82,6 @@ class PictureBox : public QWidget {
   // An opaque child that always lies on top of part of the box: what is
   // drawn under it is never seen, so the surface keeps none of it.
   void setCoveringChild(QWidget* child);
-  // Bytes the kept images of printed text may take together, unless one page
-  // of them needs more: the cache then holds that page whole, up to the most.
-  static constexpr qsizetype kPrintedTextBudget = 1024 * 1024;
-  static constexpr qsizetype kMostPrintedTextBytes = 12 * 1024 * 1024;
-  qsizetype printedTextBytes() const { return printed_.totalCost(); }
 
   // What the second press of a double-click reports. By default a press as
   // well, after doubleClicked, so that a button steps on every press; a box
@@ -126,22 +120,6 @@ class PictureBox : public QWidget {
     double lineHeightTwips;
   };
   const CachedFont& currentFont() const;
-  // Text printed a second time is drawn into a small image and then copied
-  // from the cache while it stays in use: scrolling prints the same lines
-  // page after page, and copying an image is far cheaper than drawing its
-  // glyphs again. Text seen once is drawn directly, so a new page costs no
-  // more than drawing it. The cache holds its budget of bytes and lets the
-  // least recently printed texts go first, one by one.
-  struct TextKey {
-    int font;
-    QRgb color;
-    QString text;
-    bool operator==(const TextKey&) const = default;
-  };
-  friend size_t qHash(const TextKey& key, size_t seed) { return qHashMulti(seed, key.font, key.color, key.text); }
-  // The cached image of the text, or nullptr on its first printing.
-  const QImage* printedText(const QString& text, const CachedFont& font);
-  void keepForThisPage(qsizetype cost);
   // One drawing since the last Cls: the pixels it may change (widget
   // pixels) and how to draw it.
   struct Stroke {
@@ -175,8 +153,6 @@ class PictureBox : public QWidget {
   FontStyle fontStyle_;
   mutable std::vector<CachedFont> fonts_;
   mutable int currentFont_ = -1;
-  QCache<TextKey, QImage> printed_{kPrintedTextBudget};  // a null image: printed once so far
-  qsizetype pageTextBytes_ = 0;  // what the texts printed since the last Cls cost
   // Widths in pixels by font and text: measuring shapes the text again.
   mutable QHash<QPair<int, QString>, double> widths_;
   double widthPixels(const QString& text) const;

@@ -138,51 +138,6 @@ TEST(PictureBox, ADrawingOfThousandsOfStrokesWithoutClsKeepsEveryOne) {
   }
 }
 
-TEST(PictureBox, PrintedTextStaysWithinItsBudgetLettingTheOldestGo) {
-  PictureBox box;
-  box.resize(1600, 40);
-  box.setFontName("Times New Roman");
-  box.setFontSize(14);
-  const QString filler(150, u'M');
-  qsizetype largest = 0;
-  // One line a page, printed twice so that its image is kept.
-  for (int i = 0; i < 400; ++i) {
-    box.Cls();
-    largest = std::max(largest, box.printedTextBytes());
-    box.Print(QString::number(i) + filler);
-    box.Print(QString::number(i) + filler);
-  }
-  box.Cls();
-  EXPECT_LE(largest, PictureBox::kPrintedTextBudget);
-  EXPECT_GT(largest, PictureBox::kPrintedTextBudget / 2);
-  // The latest lines are still kept: printing them again adds nothing.
-  const qsizetype kept = box.printedTextBytes();
-  box.Print(QString::number(399) + filler);
-  box.Print(QString::number(398) + filler);
-  EXPECT_EQ(box.printedTextBytes(), kept);
-}
-
-TEST(PictureBox, APageLargerThanTheBudgetKeepsAllItsLines) {
-  PictureBox box;
-  box.resize(1600, 40);
-  box.setFontName("Times New Roman");
-  box.setFontSize(14);
-  QStringList page;
-  for (int i = 0; i < 40; ++i) page << QString::number(i) + QString(150, u'M');
-  ASSERT_GT(40 * 2000 * 20 * 4, PictureBox::kPrintedTextBudget);  // far more than the budget
-  for (int printing = 0; printing < 5; ++printing) {
-    box.Cls();
-    for (const QString& line : page) box.Print(line);
-  }
-  // After a few printings the page is kept whole: printed once more, every
-  // line comes from the cache, nothing is made or let go.
-  const qsizetype kept = box.printedTextBytes();
-  EXPECT_GT(kept, PictureBox::kPrintedTextBudget);
-  box.Cls();
-  for (const QString& line : page) box.Print(line);
-  EXPECT_EQ(box.printedTextBytes(), kept);
-}
-
 TEST(PictureBox, TheHighlightMasksTheDrawingUnderItsBorderAsInside) {
   PictureBox box;
   box.resize(60, 40);

@@ -92,8 +92,6 @@ TEST_F(WindowPlacementTest, TheFirstPageIsDrawnOnceAtTheFinalSizeBeforeShowing) 
     // Laid out at the size shown: no second layout and page are on their way.
     EXPECT_FALSE(form->TimerResize->isActive()) << state;
     EXPECT_EQ(Twips::Width(form->PictureMessages), Twips::Width(form.get())) << state;
-    // Printed once: no line was printed a second time and kept as an image.
-    EXPECT_LT(form->PictureMessages->printedTextBytes(), 64 * 1024) << state;
   }
 }
 
