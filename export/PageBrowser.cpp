@@ -1,9 +1,36 @@
 #include "export/PageBrowser.h"
 
 #include <QMimeData>
+#include <QTextDocumentFragment>
+
+namespace {
+
+const QString kPlainText = QStringLiteral("text/plain");
+const QString kHtml = QStringLiteral("text/html");
+
+// The selection as copied, made into text or HTML only when asked for: a
+// drag selecting thousands of verses offers the selection at every move of
+// the mouse, and only a paste reads it.
+class CopiedSelection : public QMimeData {
+ public:
+  explicit CopiedSelection(const QTextDocumentFragment& selection) : selection_(selection) {}
+
+  QStringList formats() const override { return {kPlainText, kHtml}; }
+  bool hasFormat(const QString& format) const override { return format == kPlainText || format == kHtml; }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format == kPlainText) return selection_.toPlainText().remove(QChar::ObjectReplacementCharacter);
+    if (format == kHtml) return selection_.toHtml();
+    return {};
+  }
+
+ private:
+  const QTextDocumentFragment selection_;
+};
+
+}  // namespace
 
 QMimeData* PageBrowser::createMimeDataFromSelection() const {
-  QMimeData* copied = QTextBrowser::createMimeDataFromSelection();
-  if (copied->hasText()) copied->setText(copied->text().remove(QChar::ObjectReplacementCharacter));
-  return copied;
+  return new CopiedSelection(textCursor().selection());
 }

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,14 +107,17 @@ TEST_F(WebViewTest, TheBlankPageItStartsOnIsNotInTheHistory) {
   EXPECT_TRUE(canBack);
 }
 
-// Ctrl+A and Ctrl+C copy the page's text without the rules' object characters.
+// Ctrl+A and Ctrl+C copy the page's text without the rules' object
+// characters, and its markup for a paste that keeps the look.
 TEST_F(WebViewTest, CopiedTextHoldsNoRule) {
-  view.Navigate(page("r.html", "<p>Avant</p><hr><p>Après</p>"));
+  view.Navigate(page("r.html", "<p>Avant</p><hr><p><b>Après</b></p>"));
   browser()->selectAll();
   browser()->copy();
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.contains("Avant") && copied.contains("Après")) << copied.toStdString();
   EXPECT_FALSE(copied.contains(QChar::ObjectReplacementCharacter));
+  const QString markup = QGuiApplication::clipboard()->mimeData()->html();
+  EXPECT_TRUE(markup.contains("Après") && markup.contains("font-weight:700")) << markup.toStdString();
 }
 
 TEST_F(WebViewTest, EachNavigationIsAnnouncedAndCompleted) {
