@@ -72,16 +72,25 @@ void SearchPressToOffer(benchmark::State& state) {
 }
 BENCHMARK(SearchPressToOffer)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// While the rest of the page fills in: the longest the window takes to
-// answer the next event, in seconds.
-double longestPauseWhileFilling() {
+// While the rest of the page fills in, zoomed in partway as by Ctrl and six
+// notches of the wheel (the whole page is laid out again): the longest the
+// window takes to answer the next event or the zoom, in seconds.
+double longestPauseWhileFilling(QTextBrowser& browser) {
   double longest = 0;
+  const QFont unzoomed = browser.font();
+  const Clock::time_point zoom = Clock::now() + std::chrono::milliseconds(100);
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(1500);
+  bool zoomed = false;
   while (Clock::now() < end) {
     const Clock::time_point start = Clock::now();
+    if (!zoomed && start > zoom) {
+      browser.zoomIn(6);
+      zoomed = true;
+    }
     QCoreApplication::processEvents();
     longest = std::max(longest, secondsBetween(start, Clock::now()));
   }
+  browser.setFont(unzoomed);
   return longest;
 }
 
@@ -105,12 +114,13 @@ void OfferToPageShown(benchmark::State& state) {
   for (auto _ : state) {
     watch.painted = false;
     form.Search->CommandSearch->click();
-    QWidget* page = form.Search->ViewerWindow->WebBrowser1->findChild<QTextBrowser*>()->viewport();
+    QTextBrowser& browser = *form.Search->ViewerWindow->WebBrowser1->findChild<QTextBrowser*>();
+    QWidget* page = browser.viewport();
     page->installEventFilter(&watch);
     while (!watch.painted) QCoreApplication::processEvents();
     state.SetIterationTime(secondsBetween(offer.offered, Clock::now()));
     page->removeEventFilter(&watch);
-    longestPause = std::max(longestPause, longestPauseWhileFilling());
+    longestPause = std::max(longestPause, longestPauseWhileFilling(browser));
     form.Search->ViewerWindow->hide();
     settle();
   }

@@ -1,7 +1,9 @@
 #include "export/PageFiller.h"
 
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 
 #include "export/PageDocument.h"
@@ -14,6 +16,8 @@ constexpr size_t kFirstBlocks = 80;
 // them out takes about as long again.
 constexpr qint64 kSliceMilliseconds = 8;
 constexpr size_t kBlocksAtATime = 16;
+// How often a filler waiting for the document's own layout looks again.
+constexpr int kLayoutStepMilliseconds = 10;
 
 }  // namespace
 
@@ -44,6 +48,14 @@ void PageFiller::stop() {
 }
 
 void PageFiller::fillSlice() {
+  // While the document lays the whole page out again (after a zoom or a new
+  // width) it does so a step at a time between events; a block added at the
+  // end now would make it lay out everything before that block at once.
+  if (layingOutAgain()) {
+    timer_.setInterval(kLayoutStepMilliseconds);
+    return;
+  }
+  timer_.setInterval(0);
   QElapsedTimer slice;
   slice.start();
   while (!markup_->atEnd() && slice.elapsed() < kSliceMilliseconds)
@@ -62,6 +74,12 @@ bool PageFiller::fill(size_t blocks) {
   }
   append(read);
   return true;
+}
+
+bool PageFiller::layingOutAgain() const {
+  // A document without a page size lays nothing out; one that lays out again
+  // has let every block's lines go and makes them anew from the top.
+  return !document_->pageSize().isNull() && document_->lastBlock().layout()->lineCount() == 0;
 }
 
 // One edit of the document, laid out when it ends.

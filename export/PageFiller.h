@@ -31,6 +31,7 @@ class PageFiller : public QObject {
 
  private:
   void fillSlice();
+  bool layingOutAgain() const;
   bool fill(size_t blocks);
   void append(const std::vector<PageBlock>& blocks);
 

@@ -244,6 +244,26 @@ TEST_F(WebViewTest, LongPageFillsInBetweenEvents) {
   EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);  // the reader is left at the top
 }
 
+// Zoomed as it fills (Ctrl and the wheel have the whole page laid out again,
+// a step at a time, and the filler waits for that layout to reach the end),
+// a page still fills to its end, shown or hidden.
+TEST_F(WebViewTest, APageZoomedWhileItFillsStillFillsToTheEnd) {
+  QString rows;
+  for (int i = 1; i <= 3000; ++i) rows += QStringLiteral("<p>Ligne %1 de la page</p>\r\n").arg(i);
+  const QString longPage = page("long.html", rows);
+  QTextDocument& document = *browser()->document();
+  for (const bool shown : {true, false}) {
+    view.setVisible(shown);
+    view.Navigate(WebView::kAboutBlank);
+    view.Navigate(longPage);
+    ASSERT_LT(document.blockCount(), 3000) << shown;
+    browser()->zoomIn(6);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return document.blockCount() == 3000; }, 10000)) << shown;
+    EXPECT_EQ(document.lastBlock().text(), "Ligne 3000 de la page") << shown;
+    browser()->zoomOut(6);
+  }
+}
+
 // Markup the quick reader does not know, found part-way down a long page,
 // has the whole page read again by the general reader.
 TEST_F(WebViewTest, OtherMarkupPartWayDownIsStillShown) {
