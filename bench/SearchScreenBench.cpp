@@ -72,9 +72,9 @@ void SearchPressToOffer(benchmark::State& state) {
 }
 BENCHMARK(SearchPressToOffer)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// While the rest of the page fills in, zoomed in partway as by Ctrl and six
-// notches of the wheel (the whole page is laid out again): the longest the
-// window takes to answer the next event or the zoom, in seconds.
+// While the rest of the page fills in, with a larger font partway (the whole
+// page is laid out again, as a new width has it): the longest the window
+// takes to answer the next event or the change, in seconds.
 double longestPauseWhileFilling(QTextBrowser& browser) {
   double longest = 0;
   const QFont unzoomed = browser.font();

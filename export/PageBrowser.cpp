@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QTextDocumentFragment>
+#include <QWheelEvent>
 
 namespace {
 
@@ -33,4 +34,14 @@ class CopiedSelection : public QMimeData {
 
 QMimeData* PageBrowser::createMimeDataFromSelection() const {
   return new CopiedSelection(textCursor().selection());
+}
+
+void PageBrowser::wheelEvent(QWheelEvent* event) {
+  // A zoom would also have the whole page laid out again, which for a page
+  // of thousands of verses holds the window up.
+  if (event->modifiers() & Qt::ControlModifier) {
+    event->accept();
+    return;
+  }
+  QTextBrowser::wheelEvent(event);
 }

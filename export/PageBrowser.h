@@ -3,6 +3,8 @@
 
 // The text browser of the web view. A rule is one object character in the
 // page's text: what is copied leaves it out, as a browser copies no rule.
+// Ctrl and the wheel do not zoom: the text's own pixel sizes would stay as
+// they are, and Qt's zoom turns a font sized in pixels into a tiny point size.
 class PageBrowser : public QTextBrowser {
   Q_OBJECT
 
@@ -11,4 +13,5 @@ class PageBrowser : public QTextBrowser {
 
  protected:
   QMimeData* createMimeDataFromSelection() const override;
+  void wheelEvent(QWheelEvent* event) override;
 };

@@ -48,8 +48,8 @@ void PageFiller::stop() {
 }
 
 void PageFiller::fillSlice() {
-  // While the document lays the whole page out again (after a zoom or a new
-  // width) it does so a step at a time between events; a block added at the
+  // While the document lays the whole page out again (after a new width or
+  // font) it does so a step at a time between events; a block added at the
   // end now would make it lay out everything before that block at once.
   if (layingOutAgain()) {
     timer_.setInterval(kLayoutStepMilliseconds);

@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <functional>
 
 #include "export/WebView.h"
@@ -244,10 +245,24 @@ TEST_F(WebViewTest, LongPageFillsInBetweenEvents) {
   EXPECT_EQ(browser()->verticalScrollBar()->value(), 0);  // the reader is left at the top
 }
 
-// Zoomed as it fills (Ctrl and the wheel have the whole page laid out again,
-// a step at a time, and the filler waits for that layout to reach the end),
-// a page still fills to its end, shown or hidden.
-TEST_F(WebViewTest, APageZoomedWhileItFillsStillFillsToTheEnd) {
+// Ctrl and the wheel leave the page as it is: Qt's zoom would make the
+// page's font, sized in pixels, a point size of a few points.
+TEST_F(WebViewTest, CtrlAndTheWheelDoNotZoom) {
+  view.Navigate(page("z.html", "<p>Texte</p>"));
+  const QFont before = browser()->font();
+  for (const int angle : {720, -720, 240}) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, browser()->viewport()->mapToGlobal(at), {}, {0, angle}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(browser()->viewport(), &wheel);
+    EXPECT_EQ(browser()->font(), before) << angle;
+  }
+}
+
+// With a new font as it fills (the whole page is laid out again, a step at a
+// time, and the filler waits for that layout to reach the end), a page still
+// fills to its end, shown or hidden.
+TEST_F(WebViewTest, APageLaidOutAgainWhileItFillsStillFillsToTheEnd) {
   QString rows;
   for (int i = 1; i <= 3000; ++i) rows += QStringLiteral("<p>Ligne %1 de la page</p>\r\n").arg(i);
   const QString longPage = page("long.html", rows);
