@@ -27,6 +27,7 @@ double paintGradient(PictureBox& surface, const Gradient& g) {
     if (i + 1 < lineCount && Twips::toPixels(at + direction) == pixel) continue;
     rows.push_back({pixel, Shade(v, 0.65)});
   }
+  const int calls = static_cast<int>(rows.size());
   surface.drawOnSurface([rows = std::move(rows), lines = g.lines, spanFrom, spanTo](QPainter& painter) {
     for (const Row& row : rows) {
       painter.setPen(row.colour);
@@ -35,6 +36,6 @@ double paintGradient(PictureBox& surface, const Gradient& g) {
       else
         painter.drawLine(QPointF(row.pixel, spanFrom), QPointF(row.pixel, spanTo));
     }
-  });
+  }, calls);
   return v;
 }

@@ -122,10 +122,11 @@ QSize PictureBox::drawingExtent() {
   return extent_;
 }
 
-void PictureBox::addStroke(const QRect& area, std::function<void(QPainter&)> paint) {
+void PictureBox::addStroke(const QRect& area, std::function<void(QPainter&)> paint, int calls) {
   drawingExtent();
-  if (strokes_.size() >= kMostStrokes) flatten();
-  strokes_.push_back({area, std::move(paint)});
+  if (strokes_.size() >= kMostStrokes || strokeCalls_ + calls > kMostDrawingCalls) flatten();
+  strokes_.push_back({area, std::move(paint), calls});
+  strokeCalls_ += calls;
   update();
 }
 
@@ -156,10 +157,11 @@ void PictureBox::flatten() {
   }
   bands_ = std::move(flat);
   strokes_.clear();
+  strokeCalls_ = 0;
 }
 
-void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint) {
-  addStroke(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), paint);
+void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint, int calls) {
+  addStroke(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), paint, calls);
 }
 
 QImage PictureBox::surface() const {
@@ -192,6 +194,7 @@ void PictureBox::Cls() {
   CurrentX = 0;
   CurrentY = 0;
   strokes_.clear();
+  strokeCalls_ = 0;
   bands_.clear();
   if (!picture_.isNull()) setPicture(picture_);
   update();

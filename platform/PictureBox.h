@@ -75,8 +75,9 @@ class PictureBox : public QWidget {
   // The whole drawing, as one image.
   QImage surface() const;
   // Adds the painting, in widget pixels, to the drawing. It runs again at
-  // every repaint, so it must hold what it draws with (capture by value).
-  void drawOnSurface(const std::function<void(QPainter&)>& paint);
+  // every repaint, so it must hold what it draws with (capture by value);
+  // calls: about how many drawing calls it makes.
+  void drawOnSurface(const std::function<void(QPainter&)>& paint, int calls = 1);
   // The drawing as a Windows bitmap file's bytes.
   QByteArray bitmap() const;
   // An opaque child that always lies on top of part of the box: what is
@@ -125,17 +126,20 @@ class PictureBox : public QWidget {
   struct Stroke {
     QRect area;
     std::function<void(QPainter&)> paint;
+    int calls;  // drawing calls it makes
   };
   // A box drawn on again and again without Cls keeps at most this many
-  // strokes: past it they are drawn once into images (bands) kept under the
-  // strokes that follow.
+  // strokes, making at most this many drawing calls in all, so that a
+  // repaint stays quick: past either they are drawn once into images (bands)
+  // kept under the strokes that follow.
   static constexpr size_t kMostStrokes = 512;
+  static constexpr int kMostDrawingCalls = 4096;
   // A part of the drawing made into an image, at its place in widget pixels.
   struct Band {
     QRect area;
     QImage image;
   };
-  void addStroke(const QRect& area, std::function<void(QPainter&)> paint);
+  void addStroke(const QRect& area, std::function<void(QPainter&)> paint, int calls = 1);
   // Draws the back colour, the bands and the strokes that reach into area.
   void drawKept(QPainter& painter, const QRect& area) const;
   void flatten();
@@ -145,6 +149,7 @@ class PictureBox : public QWidget {
   QRect coveredArea(const QSize& extent) const;
 
   std::vector<Stroke> strokes_;
+  int strokeCalls_ = 0;  // the drawing calls of strokes_
   std::vector<Band> bands_;  // the strokes made into images, if ever
   QSize extent_;
   QPointer<QWidget> cover_;

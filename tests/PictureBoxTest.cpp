@@ -136,6 +136,13 @@ TEST(PictureBox, ADrawingOfThousandsOfStrokesWithoutClsKeepsEveryOne) {
     EXPECT_EQ(box.Point(90 * t, y * t), QColor(Qt::white)) << y;
     EXPECT_EQ(box.surface().pixelColor(70, y), QColor(Qt::green)) << y;
   }
+  // Drawings of many calls each (gradients) are made into images sooner, as surely.
+  for (int i = 0; i < 20; ++i) {
+    const QColor color = i < 19 ? Qt::blue : Qt::yellow;
+    box.drawOnSurface([color](QPainter& painter) { painter.fillRect(QRect(0, 0, 50, 100), color); }, 1000);
+  }
+  EXPECT_EQ(box.Point(10 * t, 50 * t), QColor(Qt::yellow));
+  EXPECT_EQ(box.Point(70 * t, 50 * t), QColor(Qt::green));
 }
 
 TEST(PictureBox, TheHighlightMasksTheDrawingUnderItsBorderAsInside) {
