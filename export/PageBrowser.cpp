@@ -17,7 +17,6 @@ class CopiedSelection : public QMimeData {
   explicit CopiedSelection(const QTextDocumentFragment& selection) : selection_(selection) {}
 
   QStringList formats() const override { return {kPlainText, kHtml}; }
-  bool hasFormat(const QString& format) const override { return format == kPlainText || format == kHtml; }
 
  protected:
   QVariant retrieveData(const QString& format, QMetaType) const override {

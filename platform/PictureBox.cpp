@@ -117,15 +117,10 @@ QRect PictureBox::coveredArea(const QSize& extent) const {
   return cover_->geometry() & QRect(QPoint(0, 0), extent);
 }
 
-QSize PictureBox::drawingExtent() {
-  extent_ = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
-  return extent_;
-}
-
 void PictureBox::addStroke(const QRect& area, std::function<void(QPainter&)> paint, int calls) {
-  drawingExtent();
+  keepDrawingSize();
   if (strokes_.size() >= kMostStrokes || strokeCalls_ + calls > kMostDrawingCalls) flatten();
-  strokes_.push_back({area, std::move(paint), calls});
+  strokes_.push_back({area, std::move(paint)});
   strokeCalls_ += calls;
   update();
 }
@@ -165,7 +160,7 @@ void PictureBox::drawOnSurface(const std::function<void(QPainter&)>& paint, int 
 }
 
 QImage PictureBox::surface() const {
-  const QSize extent = size().expandedTo(QSize(1, 1)).expandedTo(extent_);
+  const QSize extent = drawingSize();
   QImage whole(extent, QImage::Format_RGB32);
   matchScreenResolution(whole);
   whole.fill(backColor_);
@@ -317,7 +312,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // A drawing already begun keeps its extent as the box grows.
-  if (!strokes_.empty() || !bands_.empty()) drawingExtent();
+  if (!strokes_.empty() || !bands_.empty()) keepDrawingSize();
   emit resized();
 }
 

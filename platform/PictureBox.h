@@ -126,7 +126,6 @@ class PictureBox : public QWidget {
   struct Stroke {
     QRect area;
     std::function<void(QPainter&)> paint;
-    int calls;  // drawing calls it makes
   };
   // A box drawn on again and again without Cls keeps at most this many
   // strokes, making at most this many drawing calls in all, so that a
@@ -145,7 +144,8 @@ class PictureBox : public QWidget {
   void flatten();
   // The drawing's extent: the box's size, and never less than before (a
   // hidden box gets no resize event, so every stroke asks for it).
-  QSize drawingExtent();
+  QSize drawingSize() const { return size().expandedTo(QSize(1, 1)).expandedTo(extent_); }
+  void keepDrawingSize() { extent_ = drawingSize(); }
   QRect coveredArea(const QSize& extent) const;
 
   std::vector<Stroke> strokes_;
