@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -15,6 +16,44 @@
 namespace PageDocument {
 
 namespace {
+
+// Blocks less than half a pixel apart are laid into one block, a line each:
+// a page of thousands of such rows (a verse each) costs a text layout per
+// block, more than its text. A joined block stays short enough to lay out
+// again quickly each time a row is added to it.
+constexpr qreal kJoinedGap = 0.5;
+constexpr int kLongestJoinedBlock = 4 * PageMarkup::kLongestBlock;
+
+int lengthOf(const PageBlock& block) {
+  int length = 0;
+  for (const PageRun& run : block.runs) length += run.image.isEmpty() ? run.text.size() : 1;
+  return length;
+}
+
+bool joinsLast(const QTextCursor& end, const PageBlock& block) {
+  const QTextBlock last = end.block();
+  const QTextBlockFormat format = last.blockFormat();
+  return block.kind == PageBlock::Kind::Text && format.alignment() == block.alignment &&
+         format.bottomMargin() + block.topMargin < kJoinedGap &&
+         last.length() + lengthOf(block) <= kLongestJoinedBlock;
+}
+
+// The line ends in the look of the text before it, so that no run is cut in
+// two for it, but outside any link or picture.
+void breakLine(QTextCursor& end, const PageBlock& block) {
+  QTextCharFormat format = end.charFormat();
+  if (format.objectType() != QTextFormat::NoObject) {
+    format = QTextCharFormat();
+  } else if (format.isAnchor()) {
+    format.setAnchor(false);
+    format.clearProperty(QTextFormat::AnchorHref);
+  }
+  end.insertText(QString(QChar::LineSeparator), format);
+  QTextBlockFormat margins = end.blockFormat();
+  if (margins.bottomMargin() == block.bottomMargin) return;
+  margins.setBottomMargin(block.bottomMargin);
+  end.setBlockFormat(margins);
+}
 
 QTextBlockFormat blockFormat(const PageBlock& block) {
   QTextBlockFormat format;
@@ -69,6 +108,8 @@ void begin(QTextDocument& document, const QColor& background) {
 void append(QTextCursor& end, const PageBlock& block, bool first, const QString& folder) {
   if (first)
     end.setBlockFormat(blockFormat(block));
+  else if (joinsLast(end, block))
+    breakLine(end, block);
   else
     end.insertBlock(blockFormat(block), QTextCharFormat());
   if (block.kind == PageBlock::Kind::Rule)

@@ -16,8 +16,9 @@ namespace PageDocument {
 // Empties the document for a page of that colour.
 void begin(QTextDocument& document, const QColor& background);
 // Adds a block at the cursor, at the end of the document; the first block of
-// a page goes into the empty block the document starts with. Pictures are
-// read from the page's folder.
+// a page goes into the empty block the document starts with, and a block
+// a fraction of a pixel below the last one goes on as a new line of it.
+// Pictures are read from the page's folder.
 void append(QTextCursor& end, const PageBlock& block, bool first, const QString& folder);
 
 }  // namespace PageDocument

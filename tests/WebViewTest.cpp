@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <functional>
 
@@ -210,6 +211,40 @@ TEST_F(WebViewTest, PagesShowAsABrowserShowsThem) {
     blackRows += black > shown.width() * 9 / 10;
   }
   EXPECT_EQ(blackRows, 2);
+}
+
+// Rows a fraction of a pixel apart, as a results page's verses are, share
+// blocks a line each: the text, its copy, its lines and its link are the
+// same, in far fewer blocks; a row with a margin that shows starts a block of its own.
+TEST_F(WebViewTest, RowsAFractionOfAPixelApartShareBlocksLineByLine) {
+  const QString thin = QStringLiteral("<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">");
+  QString html = thin + "<b><a href=\"#H!S\">\r\nTitre\r\n</a></b></p>\r\n";
+  QStringList expected{"Titre"};
+  for (int i = 1; i <= 600; ++i) {
+    html += QStringLiteral("<b>%1 </b>Verset %1\r\n").arg(i) + thin + "</p>\r\n";
+    expected << QStringLiteral("%1 Verset %1").arg(i);
+  }
+  html += "<p>Fin</p>";
+  view.Navigate(page("rows.html", html));
+  QTextDocument& document = *browser()->document();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return document.lastBlock().text() == "Fin"; }, 10000));
+
+  EXPECT_EQ(document.toPlainText(), expected.join(u'\n') + "\nFin");
+  browser()->selectAll();
+  browser()->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.join(u'\n') + "\nFin");
+  EXPECT_LT(document.blockCount(), 10);
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block != document.lastBlock(); block = block.next()) {
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+      EXPECT_EQ(block.layout()->lineAt(i).x(), 0) << block.layout()->lineAt(i).textStart();
+    lines += block.layout()->lineCount();
+  }
+  EXPECT_EQ(lines, expected.size());
+  QString linked;
+  for (auto piece = document.begin().begin(); !piece.atEnd(); ++piece)
+    if (piece.fragment().charFormat().isAnchor()) linked += piece.fragment().text();
+  EXPECT_EQ(linked, "Titre");
 }
 
 // The keyboard reaches a link with Tab; Enter reports it as a pointed link
