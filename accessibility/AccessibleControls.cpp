@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <initializer_list>
 
 #include "accessibility/BookmarkNews.h"
+#include "accessibility/BrowserReading.h"
 #include "accessibility/LineEditAccessible.h"
 #include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PageAccessible.h"
@@ -22,6 +22,7 @@
 #include "chrome/ScrollBar.h"
 #include "export/Form7.h"
 #include "export/HtmlView.h"
+#include "export/PageBrowser.h"
 #include "export/WebView.h"
 #include "platform/EventLabel.h"
 #include "platform/FileListBox.h"
@@ -59,7 +60,10 @@ void describe(std::initializer_list<Described> controls) {
     if (described.role != QAccessible::NoRole) setRole(described.control, described.role);
     // The page a web view shows is read in its browser.
     if (qobject_cast<WebView*>(described.control))
-      if (auto* browser = described.control->findChild<QTextBrowser*>()) browser->setAccessibleName(name);
+      if (auto* browser = described.control->findChild<PageBrowser*>()) {
+        browser->setAccessibleName(name);
+        new BrowserReading(*browser);
+      }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "export/PageBrowser.h"
 
 #include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QWheelEvent>
 
@@ -33,6 +34,14 @@ class CopiedSelection : public QMimeData {
 
 QMimeData* PageBrowser::createMimeDataFromSelection() const {
   return new CopiedSelection(textCursor().selection());
+}
+
+QString PageBrowser::focusedLink() const {
+  QTextCursor at = textCursor();
+  if (!at.hasSelection()) return {};
+  at.setPosition(at.selectionStart());
+  at.movePosition(QTextCursor::NextCharacter);
+  return at.charFormat().anchorHref();
 }
 
 void PageBrowser::wheelEvent(QWheelEvent* event) {

@@ -148,7 +148,7 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == browser_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (const QString link = focusedLink(); !link.isEmpty()) setHovered(link);
+      if (const QString link = browser_->focusedLink(); !link.isEmpty()) setHovered(link);
     }
   }
   if (watched == browser_->viewport()) {
@@ -161,16 +161,6 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
 void WebView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   browser_->setGeometry(rect());
-}
-
-// The link the keyboard is on: the text browser selects it whole, and opens
-// the one its selection starts with.
-QString WebView::focusedLink() const {
-  QTextCursor at = browser_->textCursor();
-  if (!at.hasSelection()) return {};
-  at.setPosition(at.selectionStart());
-  at.movePosition(QTextCursor::NextCharacter);
-  return at.charFormat().anchorHref();
 }
 
 // The raw attribute text, so an anchor comes back exactly as written.

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+class PageBrowser;
 class PageFiller;
 class QBrush;
-class QTextBrowser;
 class QToolButton;
 class QUrl;
 
@@ -60,7 +60,6 @@ class WebView : public QWidget {
   void load(const QString& path);
   void showInGeneralReader(const QString& html);
   void showBackground(const QBrush& page);
-  QString focusedLink() const;
   void scrollTo(const QString& anchor);
   void finish();
   void hoverAt(const QPoint& viewportPos);
@@ -69,7 +68,7 @@ class WebView : public QWidget {
   QString localPathOf(const QUrl& url) const;
   void linkClicked(const QUrl& url);
 
-  QTextBrowser* browser_;
+  PageBrowser* browser_;
   PageFiller* filler_;
   std::vector<Place> history_;
   int current_ = -1;
