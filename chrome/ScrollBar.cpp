@@ -50,7 +50,7 @@ void ScrollBar::PictureScrollContainer_Resize() {
     setHeight(CommandScroll, Height(PictureScrollContainer) + 100);
 }
 
-void ScrollBar::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) {
+void ScrollBar::PictureScroll_MouseDown(int index, Qt::MouseButton button, QPointF at) {
   RepaintScrollPictures();
   window_.ListBooks->hide();
   window_.ListChapters->hide();
@@ -64,7 +64,10 @@ void ScrollBar::PictureScroll_MouseDown(int index, Qt::MouseButton, QPointF at) 
     window_.ScrollByLines(index == 3 ? 1 : -1);
     QCoreApplication::processEvents();
     QThread::msleep(kArrowStepMs);
-  } while (ArrowHeld);
+  } while (ArrowHeld && QGuiApplication::mouseButtons().testFlag(button));
+  // A release the arrow never got (over a message box shown meanwhile, which
+  // blocks this window) ends the hold as the arrow's own would.
+  if (ArrowHeld) PictureScroll_MouseUp(index);
 }
 
 void ScrollBar::PictureScroll_MouseUp(int) {

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,18 +16,58 @@
 #include "search/SearchPanel.h"
 #include "tests/support/MainWindowFixture.h"
 
-using ScrollTest = MainWindowFixture;
+class ScrollTest : public MainWindowFixture {
+ protected:
+  // Holds the button on a scroll arrow, as the window system reports it:
+  // the press returns once the hold ends.
+  void holdArrow(int index) {
+    QWidget* arrow = form->Scrolling->PictureScroll[index];
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, arrow->mapTo(form.get(), arrow->rect().center()));
+  }
+  void releaseOver(QWidget& widget) {
+    QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {},
+                        widget.mapTo(widget.window(), widget.rect().center()));
+  }
+};
 
 TEST_F(ScrollTest, HoldingTheDownArrowOnTheLastPageStaysOnTheLastLine) {
   openWindow();
   form->pLineNo = Module1::DisplayLineCount() - 2;
   form->pGetDataFromFilePerPage();
-  QTimer::singleShot(400, form.get(), [this] { form->Scrolling->PictureScroll_MouseUp(3); });
-  form->Scrolling->PictureScroll_MouseDown(3, Qt::LeftButton, QPointF(50, 50));
+  QTimer::singleShot(400, form.get(), [this] { releaseOver(*form->Scrolling->PictureScroll[3]); });
+  holdArrow(3);
   EXPECT_EQ(form->pLineNo, Module1::DisplayLineCount());
   EXPECT_FALSE(form->Scrolling->ArrowHeld);
   const int afterRelease = form->pLineNo;
   QCoreApplication::processEvents();
+  EXPECT_EQ(form->pLineNo, afterRelease);
+}
+
+// A release the arrow never gets, as the window is blocked by a message box
+// shown meanwhile, still ends the hold.
+TEST_F(ScrollTest, AReleaseBlockedByAMessageBoxEndsTheHold) {
+  openWindow();
+  form->pLineNo = 100;
+  form->pGetDataFromFilePerPage();
+  QWidget box;
+  box.setWindowModality(Qt::ApplicationModal);
+  box.resize(100, 100);
+  QTimer::singleShot(100, &box, [&] {
+    box.show();
+    releaseOver(*form->Scrolling->PictureScroll[3]);
+  });
+  // Without an end of its own the hold would last until the arrow's next release.
+  QTimer::singleShot(3000, &box, [&] {
+    box.close();
+    form->Scrolling->PictureScroll_MouseUp(3);
+  });
+  QElapsedTimer held;
+  held.start();
+  holdArrow(3);
+  EXPECT_LT(held.elapsed(), 2000);
+  EXPECT_FALSE(form->Scrolling->ArrowHeld);
+  const int afterRelease = form->pLineNo;
+  QTest::qWait(100);
   EXPECT_EQ(form->pLineNo, afterRelease);
 }
 
