@@ -70,16 +70,16 @@ void BrowserReading::follow(int key) {
   // The arrows read on from the cursor's line (the view may scroll less than
   // a line, and a link reached with Tab may be further down than the top)
   // while that line is in view.
-  QTextCursor to = lineStartOf(now);
+  QTextCursor next = lineStartOf(now);
   const bool arrow = key == Qt::Key_Down || key == Qt::Key_Up;
-  if (!arrow || !to.movePosition(key == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up) ||
-      !shownWhole(lineStartOf(to)))
-    to = firstLineShown();
-  to = lineStartOf(to);
+  const bool stepped = arrow && next.movePosition(key == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up);
+  next = lineStartOf(next);
+  QTextCursor to = stepped && shownWhole(next) ? next : firstLineShown();
+  const QTextCursor line = to;
   if (to.position() == now.position()) to.movePosition(QTextCursor::NextCharacter);
   browser_.setTextCursor(to);
   // After a jump to either end a screen reader reads no line: it is said.
-  if (key == Qt::Key_Home || key == Qt::Key_End) announcement_.say(lineTextAt(lineStartOf(to)));
+  if (key == Qt::Key_Home || key == Qt::Key_End) announcement_.say(lineTextAt(line));
 }
 
 void BrowserReading::sayFocusedLink() {
