@@ -20,6 +20,7 @@
 #include "chrome/MenuBar.h"
 #include "chrome/PaintedButton.h"
 #include "chrome/ScrollBar.h"
+#include "documents/Form2.h"
 #include "export/Form7.h"
 #include "export/HtmlView.h"
 #include "export/PageBrowser.h"
@@ -188,6 +189,12 @@ void describeViewer(Form7& viewer) {
             {viewer.PictureFilScrollH[1], "Scroll the list right", QAccessible::Button},
             {viewer.WebBrowser1, "Search log"},
             {viewer.WebBrowser2, "Chapter with the matches"}});
+}
+
+void describeDocuments(Form2& documents) {
+  installFactory();
+  setRole(&documents, QAccessible::Window);
+  describe({{documents.WebBrowser1, "Document"}});
 }
 
 }  // namespace AccessibleControls

@@ -1,6 +1,7 @@
 #pragma once
 
 class Form1;
+class Form2;
 class Form7;
 class MenuBar;
 
@@ -11,6 +12,7 @@ namespace AccessibleControls {
 
 void describeMainWindow(Form1& form);
 void describeViewer(Form7& viewer);
+void describeDocuments(Form2& documents);
 // The rows of the menu panel are named after the captions it shows now.
 void nameMenuRows(MenuBar& menus);
 

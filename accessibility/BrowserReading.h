@@ -9,7 +9,8 @@ class PageBrowser;
 // view scrolls with the arrows and page keys and shows no caret, so its text
 // cursor, which a screen reader reads the line of, is put on the first line
 // shown after each of them, or for an arrow on the next or the previous
-// line while that is in view; one character on when it is there already, as
+// line in reading order while the cursor's line is in view (the view then
+// scrolls to show it); one character on when it is there already, as
 // a cursor that did not move is no news to a screen reader. A selection the
 // user made stays. A link reached with Tab is said, text and all: the view
 // selects it, and a selection made by Tab is not read out.
@@ -24,8 +25,8 @@ class BrowserReading : public QObject {
 
  private:
   QTextCursor firstLineShown() const;
-  bool shownWhole(const QTextCursor& at) const;
-  void follow(int key);
+  bool inView(const QTextCursor& at) const;
+  void follow(int key, bool cursorInView);
   void sayFocusedLink();
 
   PageBrowser& browser_;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "accessibility/AccessibleControls.h"
 #include "app/Module1.h"
 #include "documents/DocumentPictures.h"
 #include "export/WebView.h"
@@ -33,6 +34,7 @@ Form2::Form2() {
   Twips::resize(this, 9480, 7740);
   initControls();
   closeOnEscape(*this);
+  AccessibleControls::describeDocuments(*this);
 }
 
 void Form2::initControls() {

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <utility>
 
 #include "accessibility/BrowserReading.h"
+#include "documents/Form2.h"
 #include "export/PageBrowser.h"
 #include "export/WebView.h"
+#include "tests/support/TempAppFolder.h"
 
 namespace {
 
@@ -21,15 +24,19 @@ class BrowserReadingTest : public ::testing::Test {
   void SetUp() override {
     QByteArray html = "<p>Avant</p><p><a href=\"#x\">le lien</a></p>";
     for (int i = 1; i <= 300; ++i) html += "<p>Ligne " + QByteArray::number(i) + "</p>";
-    QFile file(dir.filePath("long.html"));
+    show(html);
+    new BrowserReading(browser);
+    browser.setFocus();
+  }
+
+  void show(const QByteArray& html) {
+    QFile file(dir.filePath(QString::number(++pages) + ".html"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(html);
     file.close();
     view.resize(400, 300);
     view.show();
     view.Navigate(file.fileName());
-    new BrowserReading(browser);
-    browser.setFocus();
   }
 
   void press(Qt::Key key) {
@@ -48,6 +55,7 @@ class BrowserReadingTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  int pages = 0;
   WebView view;
   PageBrowser& browser = *view.findChild<PageBrowser*>();
 };
@@ -65,6 +73,16 @@ TEST_F(BrowserReadingTest, TheCursorFollowsThePageAndTheArrowsReadOn) {
     EXPECT_EQ(browser.textCursor().blockNumber(), first + line) << key;
     EXPECT_GE(browser.cursorRect().top(), 0) << key;
     EXPECT_LE(browser.cursorRect().bottom(), browser.viewport()->height()) << key;
+  }
+  // Reading on with the arrows past the view's edges, line after line.
+  for (const auto& [key, step] : {std::pair{Qt::Key_Down, 1}, {Qt::Key_Up, -1}}) {
+    for (int i = 0; i < 30; ++i) {
+      const int before = browser.textCursor().blockNumber();
+      press(key);
+      ASSERT_EQ(browser.textCursor().blockNumber(), before + step) << key << " " << i;
+      EXPECT_GE(browser.cursorRect().top(), 0) << key << " " << i;
+      EXPECT_LE(browser.cursorRect().bottom(), browser.viewport()->height()) << key << " " << i;
+    }
   }
   press(Qt::Key_End);
   expectOnFirstLineShown("End");
@@ -92,6 +110,37 @@ TEST_F(BrowserReadingTest, ALinkIsWhereReadingGoesOnASelectionStays) {
   press(Qt::Key_PageDown);
   EXPECT_EQ(browser.textCursor().selectionStart(), 2);
   EXPECT_EQ(browser.textCursor().selectionEnd(), 20);
+}
+
+// The arrows read a table cell by cell, a cell's lines before the next cell's.
+TEST_F(BrowserReadingTest, TheArrowsReadATableCellByCell) {
+  show("<table><tr><td>Gauche</td><td><p>Droite 1</p><p>Droite 2</p></td></tr></table><p>Apr&egrave;s</p>");
+  press(Qt::Key_Home);
+  const auto line = [this] { return browser.textCursor().block().text(); };
+  EXPECT_EQ(line(), "Gauche");
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Down, "Droite 1"}, {Qt::Key_Down, "Droite 2"},
+                                      {Qt::Key_Down, "Apr\u00e8s"}, {Qt::Key_Up, "Droite 2"},
+                                      {Qt::Key_Up, "Droite 1"}, {Qt::Key_Up, "Gauche"}, {Qt::Key_Up, "Gauche"}}) {
+    press(key);
+    EXPECT_EQ(line(), QString::fromUtf8(expected)) << key;
+  }
+}
+
+// The documents window's page is named and followed like the viewer's; the
+// overview's picture in a cell beside its text does not hold the page back.
+TEST(DocumentsReadingTest, TheDocumentsPageIsNamedAndFollowed) {
+  TempAppFolder folder;
+  Form2 documents;
+  documents.mOverviewofOrvanne_Click();
+  auto& browser = *documents.WebBrowser1->findChild<PageBrowser*>();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&browser)->text(QAccessible::Name), "Document");
+  browser.setFocus();
+  ASSERT_GT(browser.verticalScrollBar()->maximum(), 0);
+  QTest::keyClick(&browser, Qt::Key_PageDown);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(browser.verticalScrollBar()->value(), browser.verticalScrollBar()->maximum());
+  EXPECT_GE(browser.cursorRect().top(), 0);
+  EXPECT_FALSE(browser.textCursor().block().text().isEmpty());
 }
 
 }  // namespace
