@@ -35,7 +35,10 @@ void SearchPanel::FollowBookForLocate() {
 
 void SearchPanel::Text1_Change() {
   if (holdsLineBreak(Text1->text())) {
-    Text1->clear();  // itself a change: the steps below run for the empty text
+    // Emptied without undo (itself a change: the steps below run for the
+    // empty text): the box's undo history would keep every refused paste, a
+    // character at a time, and grow slower to paste into with each one.
+    Text1->setText(QString());
     MsgBox(QStringLiteral("Text cannot contain carriage return"));
     return;
   }

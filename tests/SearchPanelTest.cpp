@@ -216,6 +216,10 @@ TEST_F(SearchPanelTest, TheSearchBoxRefusesLineBreaksAndAnEmptyTextDoesNothing) 
     EXPECT_EQ(form->Search->Text1->text(), "") << typed.toStdString();
     EXPECT_EQ(prompts(), QStringList{"Text cannot contain carriage return"});
   }
+  // A refused paste is not kept to undo.
+  form->Search->Text1->insert(QStringLiteral("la\r\nparole"));
+  EXPECT_EQ(form->Search->Text1->text(), "");
+  EXPECT_FALSE(form->Search->Text1->isUndoAvailable());
   dialogs.shown.clear();
   const int top = form->pLineNo;
   for (QRadioButton* mode : {form->Search->OptionSearch, form->Search->OptionLocate}) {
