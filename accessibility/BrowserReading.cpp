@@ -114,7 +114,7 @@ void BrowserReading::follow(int key, bool cursorInView) {
   // The arrows read on from the cursor's line (the view scrolls by less than
   // a line, and a link reached with Tab may be further down than the top)
   // while that line was in view: lines are neither skipped nor read twice.
-  QTextCursor next = lineStartOf(now);
+  QTextCursor next = now;  // a step lands at a line's start
   const bool arrow = key == Qt::Key_Down || key == Qt::Key_Up;
   const bool stepped = arrow && cursorInView && stepLine(next, key == Qt::Key_Down);
   QTextCursor to = stepped ? next : firstLineShown();
